@@ -1,0 +1,480 @@
+#include "Edit1.h"
+
+#include "Catalogues.h"
+#include "Credits.h"
+#include "DesignDisplay.h"
+#include "DesignEdits.h"
+#include "DesignSearch.h"
+#include "GameText.h"
+#include "SavePath.h"
+#include "Texts.h"
+#include "WeaponCount.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+namespace {
+
+using shipdesign::Component;
+
+// Which choice List2 offers; 1 to 8 are the weapon slots.
+constexpr int ComputerMode = 9;
+constexpr int DriveMode = 10;
+constexpr int ArmorMode = 11;
+constexpr int ShieldMode = 12;
+constexpr int DeviceMode = 13;
+
+// Next starts comparing 95 bytes after the shown design's first name byte (1-based: + 96).
+constexpr std::size_t NextSearchDistance = 96;
+// Count labels name their slot through the 1-based position of its count byte's copy.
+constexpr int FirstWpnQtyPos = 31;
+
+struct ComponentSelection {
+    Component component;
+    Control label;
+    const char* prompt;
+};
+
+const std::map<int, ComponentSelection>& componentSelections()
+{
+    static const std::map<int, ComponentSelection> selections = {
+        {ComputerMode, {Component::Computer, Control::Labelcomputer, texts::editor::SelectComputer}},
+        {DriveMode, {Component::Drive, Control::Labeldrive, texts::editor::SelectDrive}},
+        {ArmorMode, {Component::Armor, Control::Labelarmor, texts::editor::SelectArmor}},
+        {ShieldMode, {Component::Shield, Control::Labelshield, texts::editor::SelectShield}},
+    };
+    return selections;
+}
+
+constexpr std::array<Control, 4> ComponentLabels = {Control::Labelcomputer, Control::Labeldrive,
+                                                    Control::Labelarmor, Control::Labelshield};
+
+QString fromCatalogue(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Numbers the program formats itself carry one leading blank and no separators.
+QString blankNumber(qulonglong value)
+{
+    return QLatin1Char(' ') + QString::number(value);
+}
+
+QString idleWeaponCaption(int slot)
+{
+    return QString::fromLatin1(texts::editor::WeaponLabelPrefix) + QString::number(slot);
+}
+
+std::optional<std::size_t> findName(const std::string& gameShips, const QString& name, std::size_t start)
+{
+    const auto bytes = savedgame::toGameText(name);
+    if (!bytes)
+        return std::nullopt;
+    return shipdesign::FindDesign(gameShips, *bytes, start);
+}
+
+QString loadFailureMessage(const QString& path, const savedgame::LoadResult& result)
+{
+    switch (result.problem) {
+    case savedgame::LoadProblem::CannotOpen:
+        return QString::fromLatin1(texts::editor::CannotOpenFile).arg(path, result.systemReason);
+    case savedgame::LoadProblem::CannotRead:
+        return QString::fromLatin1(texts::editor::CannotReadFile).arg(path, result.systemReason);
+    case savedgame::LoadProblem::TooShort:
+    case savedgame::LoadProblem::None:
+        break;
+    }
+    return QString::fromLatin1(texts::editor::FileTooShort)
+        .arg(path)
+        .arg(result.fileSize)
+        .arg(static_cast<qulonglong>(savedgame::FixedPiecesLength));
+}
+
+}  // namespace
+
+Edit1::Edit1(EditorWindow& window)
+    : window_(window)
+{
+}
+
+void Edit1::Form_Load()
+{
+    const QSize screen = window_.screenSize();
+    const QSize outer = window_.outerSize();
+    window_.moveTo(QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+    window_.setCaption(Control::Label6, QString::fromLatin1(texts::editor::FindGamePrompt));
+    window_.setCaption(Control::Label7, QString::fromLatin1(texts::editor::PleaseWait));
+    window_.showWindow();
+    window_.repaintNow();
+
+    // A file that cannot be loaded is reported and the dialog offered again, until a
+    // game loads or the user cancels.
+    for (;;) {
+        const QString path = window_.openDialog(QString::fromLatin1(texts::editor::OpenFilter), 1);
+        if (path.isEmpty()) {
+            window_.messageBox(QString::fromLatin1(texts::editor::LoadCancelled),
+                               QString::fromLatin1(texts::ProgramTitle));
+            endProgram();
+            return;
+        }
+        window_.setBusyPointer(true);
+        savedgame::LoadResult loaded = savedgame::loadGameImage(path);
+        if (loaded.problem != savedgame::LoadProblem::None) {
+            window_.setBusyPointer(false);
+            window_.messageBox(loadFailureMessage(path, loaded), QString::fromLatin1(texts::editor::LoadFailedTitle));
+            continue;
+        }
+        GamePath_ = path;
+        image_ = std::move(loaded.image);
+        window_.setCaption(Control::Label6, QString::fromLatin1(texts::editor::NowEdit));
+        window_.setCaption(Control::Label7, GamePath_);
+        ShowCredits();
+        FillCreditList();
+        window_.setBusyPointer(false);
+        return;
+    }
+}
+
+void Edit1::Form_Close()
+{
+    cmdExit2_Click();
+}
+
+void Edit1::cmdExit2_Click()
+{
+    endProgram();
+}
+
+void Edit1::cmdHelp1_Click()
+{
+    window_.showHelp();
+}
+
+void Edit1::ShowCredits()
+{
+    const std::uint32_t credits = savedgame::decodeCredits(image_.GameCredits);
+    LoadedCredits_ = credits;
+    window_.setCaption(Control::CurrDollar, blankNumber(credits));
+}
+
+void Edit1::FillCreditList()
+{
+    for (const savedgame::CreditAmount& amount : savedgame::CreditAmounts)
+        window_.addListItem(Control::List1, QString::fromLatin1(amount.text));
+}
+
+void Edit1::List1_Click()
+{
+    window_.setCaption(Control::CurrDollar, window_.selectedItemText(Control::List1));
+    savedgame::applyCreditAmount(image_.GameCredits, window_.selectedIndex(Control::List1));
+}
+
+void Edit1::Ship1_Click()
+{
+    ShipPos_ = 0;
+    const QString name = window_.inputBox(QString::fromLatin1(texts::editor::FindShipPrompt),
+                                          QString::fromLatin1(texts::editor::FindShipTitle));
+    if (name.size() < 2) {
+        ClearDesign(QString::fromLatin1(texts::editor::NoNameEntered));
+        return;
+    }
+    window_.setCaption(Control::Ship1, name);
+    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::Searching) + name);
+    window_.repaintNow();
+
+    if (!showFoundDesign(findName(image_.GameShips, name, 1)))
+        return;
+    window_.setEnabled(Control::cmdDevice, true);
+    window_.setEnabled(Control::cmdNext1, true);
+    ShowDesign();
+}
+
+void Edit1::cmdNext1_Click()
+{
+    QString name = window_.caption(Control::Ship1);
+    if (name == QLatin1String(texts::editor::Ship1))
+        name.clear();
+    if (name.size() < 2) {
+        ClearDesign(QString::fromLatin1(texts::editor::NoShipSelected));
+        window_.beep();
+        return;
+    }
+    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::Searching) + name);
+    window_.repaintNow();
+
+    if (showFoundDesign(findName(image_.GameShips, name, ShipPos_ + NextSearchDistance)))
+        ShowDesign();
+}
+
+bool Edit1::showFoundDesign(std::optional<std::size_t> found)
+{
+    if (!found) {
+        ClearDesign(QString::fromLatin1(texts::editor::NotFound));
+        window_.beep();
+        return false;
+    }
+    // A record running past the ship data could be neither shown nor edited safely.
+    if (!shipdesign::recordFits(image_.GameShips.size(), *found)) {
+        ClearDesign(QString::fromLatin1(texts::editor::TooNearTheEnd));
+        window_.beep();
+        return false;
+    }
+    ShipPos_ = *found;
+    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::FoundShip) + blankNumber(ShipPos_));
+    return true;
+}
+
+void Edit1::ShowDesign()
+{
+    const shipdesign::DesignDisplay design = shipdesign::decodeDesign(image_.GameShips, ShipPos_);
+    window_.setCaption(Control::Labeltype, fromCatalogue(design.type));
+    window_.setCaption(Control::Labelcomputer, fromCatalogue(design.computer));
+    window_.setCaption(Control::Labeldrive, fromCatalogue(design.drive));
+    window_.setCaption(Control::Labelarmor, fromCatalogue(design.armor));
+    window_.setCaption(Control::Labelshield, fromCatalogue(design.shield));
+    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
+        window_.setCaption(weaponLabel(slot), idleWeaponCaption(slot));
+    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
+        window_.setCaption(weaponCountLabel(slot), QString::fromLatin1(texts::editor::WeaponCountIdle));
+    window_.clearList(Control::List3);
+    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot) {
+        const shipdesign::WeaponSlotDisplay& weapon = design.weaponSlots[static_cast<std::size_t>(slot - 1)];
+        if (!weapon.filled)
+            continue;
+        window_.setCaption(weaponLabel(slot), fromCatalogue(weapon.name));
+        window_.setCaption(weaponCountLabel(slot), blankNumber(static_cast<qulonglong>(weapon.count)));
+    }
+    for (const std::string_view device : design.devices)
+        window_.addListItem(Control::List3, fromCatalogue(device));
+}
+
+void Edit1::ClearDesign(const QString& message)
+{
+    window_.setCaption(Control::Ship1, QString::fromLatin1(texts::editor::Ship1));
+    window_.setEnabled(Control::cmdDevice, false);
+    window_.setEnabled(Control::cmdNext1, false);
+    window_.setCaption(Control::Labelmsg, message);
+    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
+        window_.setCaption(weaponLabel(slot), idleWeaponCaption(slot));
+    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
+        window_.setCaption(weaponCountLabel(slot), QString::fromLatin1(texts::editor::WeaponCountIdle));
+    window_.setCaption(Control::Labeltype, fromCatalogue(shipdesign::shipTypeIdleText()));
+    for (const auto& [mode, selection] : componentSelections())
+        window_.setCaption(selection.label, fromCatalogue(shipdesign::componentIdleText(selection.component)));
+    window_.clearList(Control::List2);
+    window_.clearList(Control::List3);
+}
+
+bool Edit1::noDesign() const
+{
+    return window_.caption(Control::Ship1) == QLatin1String(texts::editor::Ship1);
+}
+
+void Edit1::selectComponent(int mode)
+{
+    if (noDesign()) {
+        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
+        window_.beep();
+        return;
+    }
+    const ComponentSelection& selection = componentSelections().at(mode);
+    EditMode_ = mode;
+    SavedMsg_ = window_.caption(Control::Labelmsg);
+    window_.setCaption(Control::Labelmsg, QString::fromLatin1(selection.prompt));
+    window_.setTextColour(selection.label, TextColour::PendingRed);
+    window_.clearList(Control::List2);
+    for (const std::string_view item : shipdesign::componentListTexts(selection.component))
+        window_.addListItem(Control::List2, fromCatalogue(item));
+}
+
+void Edit1::Labelarmor_Click()
+{
+    selectComponent(ArmorMode);
+}
+
+void Edit1::Labelcomputer_Click()
+{
+    selectComponent(ComputerMode);
+}
+
+void Edit1::Labeldrive_Click()
+{
+    selectComponent(DriveMode);
+}
+
+void Edit1::Labelshield_Click()
+{
+    selectComponent(ShieldMode);
+}
+
+void Edit1::cmdDevice_Click()
+{
+    window_.clearList(Control::List2);
+    SavedMsg_ = window_.caption(Control::Labelmsg);
+    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::SelectDevice));
+    QString name = window_.caption(Control::Ship1);
+    if (name == QLatin1String(texts::editor::Ship1))
+        name.clear();
+    if (name.size() >= 2) {
+        for (const std::string_view device : shipdesign::deviceNames())
+            window_.addListItem(Control::List2, fromCatalogue(device));
+        EditMode_ = DeviceMode;
+    } else {
+        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
+        window_.beep();
+    }
+}
+
+void Edit1::LabelWpn1_Click() { EditMode_ = 1; SelectWeapon(); }
+void Edit1::LabelWpn2_Click() { EditMode_ = 2; SelectWeapon(); }
+void Edit1::LabelWpn3_Click() { EditMode_ = 3; SelectWeapon(); }
+void Edit1::LabelWpn4_Click() { EditMode_ = 4; SelectWeapon(); }
+void Edit1::LabelWpn5_Click() { EditMode_ = 5; SelectWeapon(); }
+void Edit1::LabelWpn6_Click() { EditMode_ = 6; SelectWeapon(); }
+void Edit1::LabelWpn7_Click() { EditMode_ = 7; SelectWeapon(); }
+void Edit1::LabelWpn8_Click() { EditMode_ = 8; SelectWeapon(); }
+
+void Edit1::SelectWeapon()
+{
+    if (noDesign()) {
+        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
+        window_.beep();
+        return;
+    }
+    SavedMsg_ = window_.caption(Control::Labelmsg);
+    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::SelectWeapon));
+    window_.setTextColour(weaponLabel(EditMode_), TextColour::PendingRed);
+    window_.clearList(Control::List2);
+    for (const std::string_view weapon : shipdesign::weaponListTexts())
+        window_.addListItem(Control::List2, fromCatalogue(weapon));
+}
+
+void Edit1::lblWpn1Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 0; EnterWeaponQty(); }
+void Edit1::lblWpn2Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 8; EnterWeaponQty(); }
+void Edit1::lblWpn3Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 16; EnterWeaponQty(); }
+void Edit1::lblWpn4Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 24; EnterWeaponQty(); }
+void Edit1::lblWpn5Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 32; EnterWeaponQty(); }
+void Edit1::lblWpn6Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 40; EnterWeaponQty(); }
+void Edit1::lblWpn7Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 48; EnterWeaponQty(); }
+void Edit1::lblWpn8Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 56; EnterWeaponQty(); }
+
+void Edit1::EnterWeaponQty()
+{
+    if (noDesign()) {
+        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
+        window_.beep();
+        return;
+    }
+    const QString answer = window_.inputBox(QString::fromLatin1(texts::editor::WeaponQtyPrompt),
+                                            QString::fromLatin1(texts::editor::WeaponQtyTitle));
+    const std::optional<int> count = shipdesign::readWeaponCount(answer.toStdString());
+    if (!count)
+        return;
+    const int slot = (WpnQtyPos_ - FirstWpnQtyPos) / static_cast<int>(shipdesign::WeaponSlotLength) + 1;
+    shipdesign::applyWeaponCount(image_.GameShips, ShipPos_, slot, *count);
+    window_.setCaption(weaponCountLabel(slot), blankNumber(static_cast<qulonglong>(*count)));
+}
+
+void Edit1::List2_Click()
+{
+    const int position = window_.selectedIndex(Control::List2);
+    if (position < 0)
+        return;
+
+    if (EditMode_ >= 1 && EditMode_ <= shipdesign::WeaponSlotCount) {
+        const shipdesign::WeaponChoice choice =
+            shipdesign::applyWeaponChoice(image_.GameShips, ShipPos_, EditMode_, position);
+        if (choice.countSetToOne)
+            window_.setCaption(weaponCountLabel(EditMode_), QStringLiteral("1"));
+        window_.setCaption(weaponLabel(EditMode_), fromCatalogue(choice.name));
+    } else if (const auto selection = componentSelections().find(EditMode_);
+               selection != componentSelections().end()) {
+        const std::string_view shown = shipdesign::applyComponentChoice(
+            image_.GameShips, ShipPos_, selection->second.component, position);
+        window_.setCaption(selection->second.label, fromCatalogue(shown));
+    } else if (EditMode_ == DeviceMode) {
+        std::vector<std::string> listed;
+        for (int item = 0; item < shipdesign::DeviceBitCount; ++item)
+            listed.push_back(window_.itemText(Control::List3, item).toStdString());
+        const shipdesign::DeviceChoice choice = shipdesign::applyDeviceChoice(
+            image_.GameShips, ShipPos_, position, listed, window_.text(Control::Text1).toStdString());
+        for (int beep = 0; beep < choice.beeps; ++beep)
+            window_.beep();
+        if (choice.listChange == shipdesign::DeviceListChange::Append)
+            window_.addListItem(Control::List3, fromCatalogue(choice.name));
+        else if (choice.listChange == shipdesign::DeviceListChange::Clear)
+            window_.clearList(Control::List3);
+    }
+
+    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
+        window_.setTextColour(weaponLabel(slot), TextColour::WindowText);
+    for (const Control label : ComponentLabels)
+        window_.setTextColour(label, TextColour::WindowText);
+    window_.clearList(Control::List2);
+    window_.setCaption(Control::Labelmsg, SavedMsg_);
+}
+
+void Edit1::cmdSave1_Click()
+{
+    SavePath_ = savedgame::makeSavePath(GamePath_);
+    window_.setCaption(Control::Label7, SavePath_);
+    const savedgame::SaveResult result = savedgame::writeGameImage(image_, SavePath_);
+    if (!result.saved) {
+        window_.setCaption(Control::Label7, GamePath_);
+        window_.messageBox(QString::fromLatin1(texts::editor::SaveFailed).arg(SavePath_, result.systemReason),
+                           QString::fromLatin1(texts::editor::SaveFailedTitle));
+        return;
+    }
+    window_.messageBox(QString::fromLatin1(texts::editor::GameSaved), QString::fromLatin1(texts::editor::GameSavedTitle));
+    endProgram();
+}
+
+void Edit1::endProgram()
+{
+    ended_ = true;
+    window_.endProgram();
+}
+
+Edit1::Handler Edit1::clickHandler(Control control)
+{
+    static const std::map<Control, Handler> handlers = {
+        {Control::cmdExit2, &Edit1::cmdExit2_Click},
+        {Control::cmdHelp1, &Edit1::cmdHelp1_Click},
+        {Control::List1, &Edit1::List1_Click},
+        {Control::Ship1, &Edit1::Ship1_Click},
+        {Control::cmdNext1, &Edit1::cmdNext1_Click},
+        {Control::cmdDevice, &Edit1::cmdDevice_Click},
+        {Control::Labelarmor, &Edit1::Labelarmor_Click},
+        {Control::Labelcomputer, &Edit1::Labelcomputer_Click},
+        {Control::Labeldrive, &Edit1::Labeldrive_Click},
+        {Control::Labelshield, &Edit1::Labelshield_Click},
+        {Control::LabelWpn1, &Edit1::LabelWpn1_Click},
+        {Control::LabelWpn2, &Edit1::LabelWpn2_Click},
+        {Control::LabelWpn3, &Edit1::LabelWpn3_Click},
+        {Control::LabelWpn4, &Edit1::LabelWpn4_Click},
+        {Control::LabelWpn5, &Edit1::LabelWpn5_Click},
+        {Control::LabelWpn6, &Edit1::LabelWpn6_Click},
+        {Control::LabelWpn7, &Edit1::LabelWpn7_Click},
+        {Control::LabelWpn8, &Edit1::LabelWpn8_Click},
+        {Control::lblWpn1Qty, &Edit1::lblWpn1Qty_Click},
+        {Control::lblWpn2Qty, &Edit1::lblWpn2Qty_Click},
+        {Control::lblWpn3Qty, &Edit1::lblWpn3Qty_Click},
+        {Control::lblWpn4Qty, &Edit1::lblWpn4Qty_Click},
+        {Control::lblWpn5Qty, &Edit1::lblWpn5Qty_Click},
+        {Control::lblWpn6Qty, &Edit1::lblWpn6Qty_Click},
+        {Control::lblWpn7Qty, &Edit1::lblWpn7Qty_Click},
+        {Control::lblWpn8Qty, &Edit1::lblWpn8Qty_Click},
+        {Control::cmdSave1, &Edit1::cmdSave1_Click},
+        {Control::List2, &Edit1::List2_Click},
+    };
+    const auto handler = handlers.find(control);
+    return handler == handlers.end() ? nullptr : handler->second;
+}
+
+}  // namespace editor

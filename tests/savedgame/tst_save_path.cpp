@@ -1,0 +1,65 @@
+#include "SavePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SavePathTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slotTenFileInTheLoadedFilesFolder_data();
+    void slotTenFileInTheLoadedFilesFolder();
+};
+
+void SavePathTest::slotTenFileInTheLoadedFilesFolder_data()
+{
+    // Entries ending in a slash are made as folders, the others as files.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("upper-case name") << "Orion2" << QStringList{} << "SAVE3.GAM" << "Save10.gam";
+    QTest::newRow("lower-case name") << "orion2" << QStringList{} << "save3.gam" << "Save10.gam";
+    QTest::newRow("S in the folder name") << "SAVES" << QStringList{} << "x.gam" << "Save10.gam";
+    QTest::newRow("upper-case slot-10 file present")
+        << "Orion2" << QStringList{"SAVE10.GAM"} << "SAVE3.GAM" << "SAVE10.GAM";
+    QTest::newRow("loaded file is the upper-case slot-10 file")
+        << "Orion2" << QStringList{"SAVE10.GAM"} << "SAVE10.GAM" << "SAVE10.GAM";
+    QTest::newRow("exact name wins over a case variant")
+        << "Orion2" << QStringList{"SAVE10.GAM", "Save10.gam"} << "SAVE3.GAM" << "Save10.gam";
+    QTest::newRow("first case variant in name order")
+        << "Orion2" << QStringList{"save10.gam", "SAVE10.GAM"} << "SAVE3.GAM" << "SAVE10.GAM";
+    QTest::newRow("folder under the exact name is still the target")
+        << "Orion2" << QStringList{"Save10.gam/", "SAVE10.GAM"} << "SAVE3.GAM" << "Save10.gam";
+    QTest::newRow("folder under a case variant is not a file")
+        << "Orion2" << QStringList{"SAVE10.GAM/"} << "SAVE3.GAM" << "Save10.gam";
+}
+
+void SavePathTest::slotTenFileInTheLoadedFilesFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, loaded);
+    QFETCH(QString, expected);
+
+    const QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.filePath(folder));
+    QVERIFY(QDir(root.path()).mkdir(folder));
+    for (const QString& entry : entries) {
+        if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(dir.mkdir(entry.chopped(1)));
+        } else {
+            QFile file(dir.filePath(entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    QCOMPARE(savedgame::makeSavePath(dir.filePath(loaded)), dir.filePath(expected));
+}
+
+QTEST_GUILESS_MAIN(SavePathTest)
+#include "tst_save_path.moc"

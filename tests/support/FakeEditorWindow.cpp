@@ -1,0 +1,168 @@
+#include "FakeEditorWindow.h"
+
+#include "Catalogues.h"
+#include "Texts.h"
+
+using editor::Control;
+
+FakeEditorWindow::FakeEditorWindow()
+{
+    namespace t = texts::editor;
+    captions = {
+        {Control::CurrDollar, t::CurrDollar},
+        {Control::Labelmsg, t::Labelmsg},
+        {Control::Ship1, t::Ship1},
+        {Control::Labeltype, QString::fromLatin1(shipdesign::shipTypeIdleText())},
+        {Control::Label7, t::Label7},
+        {Control::Label6, QString()},
+    };
+    const std::pair<Control, shipdesign::Component> components[] = {
+        {Control::Labelcomputer, shipdesign::Component::Computer},
+        {Control::Labeldrive, shipdesign::Component::Drive},
+        {Control::Labelarmor, shipdesign::Component::Armor},
+        {Control::Labelshield, shipdesign::Component::Shield},
+    };
+    for (const auto& [label, component] : components)
+        captions[label] = QString::fromLatin1(shipdesign::componentIdleText(component));
+    for (int slot = 1; slot <= 8; ++slot) {
+        captions[editor::weaponLabel(slot)] = QString::fromLatin1(t::WeaponLabelPrefix) + QString::number(slot);
+        captions[editor::weaponCountLabel(slot)] = t::WeaponCountIdle;
+    }
+    enabled = {{Control::cmdDevice, false}, {Control::cmdNext1, false}};
+    for (const Control list : {Control::List1, Control::List2, Control::List3}) {
+        lists[list] = {};
+        selections[list] = -1;
+    }
+}
+
+QString FakeEditorWindow::caption(Control control) const
+{
+    const auto found = captions.find(control);
+    return found == captions.end() ? QString() : found->second;
+}
+
+void FakeEditorWindow::setCaption(Control control, const QString& caption)
+{
+    log << QStringLiteral("setCaption");
+    captions[control] = caption;
+}
+
+void FakeEditorWindow::setTextColour(Control control, editor::TextColour colour)
+{
+    colours[control] = colour;
+}
+
+void FakeEditorWindow::setEnabled(Control control, bool enable)
+{
+    enabled[control] = enable;
+}
+
+void FakeEditorWindow::clearList(Control list)
+{
+    lists[list].clear();
+    selections[list] = -1;
+}
+
+void FakeEditorWindow::addListItem(Control list, const QString& item)
+{
+    lists[list].append(item);
+}
+
+int FakeEditorWindow::selectedIndex(Control list) const
+{
+    return selections.at(list);
+}
+
+QString FakeEditorWindow::selectedItemText(Control list) const
+{
+    return itemText(list, selectedIndex(list));
+}
+
+QString FakeEditorWindow::itemText(Control list, int position) const
+{
+    const QStringList& items = lists.at(list);
+    return position >= 0 && position < items.size() ? items.at(position) : QString();
+}
+
+QString FakeEditorWindow::text(Control) const
+{
+    return text1;
+}
+
+void FakeEditorWindow::showWindow()
+{
+    log << QStringLiteral("show");
+    shown = true;
+}
+
+void FakeEditorWindow::repaintNow()
+{
+    log << QStringLiteral("repaint");
+    ++repaints;
+}
+
+QSize FakeEditorWindow::screenSize() const
+{
+    return screen;
+}
+
+QSize FakeEditorWindow::outerSize() const
+{
+    return outer;
+}
+
+void FakeEditorWindow::moveTo(QPoint topLeft)
+{
+    log << QStringLiteral("move");
+    position = topLeft;
+}
+
+void FakeEditorWindow::setBusyPointer(bool isBusy)
+{
+    log << (isBusy ? QStringLiteral("hourglass") : QStringLiteral("arrow"));
+    busy = isBusy;
+}
+
+void FakeEditorWindow::messageBox(const QString& text, const QString& title)
+{
+    log << QStringLiteral("messageBox");
+    messages.push_back({text, title});
+}
+
+QString FakeEditorWindow::inputBox(const QString& prompt, const QString& title)
+{
+    log << QStringLiteral("inputBox");
+    inputPrompts.push_back({prompt, title});
+    if (inputAnswers.empty())
+        return QString();
+    const QString answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+QString FakeEditorWindow::openDialog(const QString& filter, int filterIndex)
+{
+    log << QStringLiteral("openDialog");
+    openRequests.emplace_back(filter, filterIndex);
+    if (openAnswers.empty())
+        return QString();
+    const QString answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+}
+
+void FakeEditorWindow::beep()
+{
+    ++beeps;
+}
+
+void FakeEditorWindow::endProgram()
+{
+    log << QStringLiteral("end");
+    ended = true;
+}
+
+void FakeEditorWindow::showHelp()
+{
+    ++helpShown;
+}
