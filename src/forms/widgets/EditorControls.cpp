@@ -10,18 +10,18 @@ namespace {
 using editor::Control;
 namespace design = texts::editor;
 
-const std::optional<QColor> WindowText;
-const std::optional<QColor> Transparent;
-const std::optional<QColor> NoColour;
+constexpr std::optional<QColor> WindowText;
+constexpr std::optional<QColor> Transparent;
+constexpr std::optional<QColor> NoColour;
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
-const QColor Yellow(255, 255, 0);
-const QColor DarkRed(128, 0, 0);
-const QColor PaleYellow(255, 255, 192);
-const QColor Peach(255, 224, 192);
-const QColor LightOrange(255, 192, 128);
+constexpr QColor Black(0, 0, 0);
+constexpr QColor White(255, 255, 255);
+constexpr QColor Red(255, 0, 0);
+constexpr QColor Yellow(255, 255, 0);
+constexpr QColor DarkRed(128, 0, 0);
+constexpr QColor PaleYellow(255, 255, 192);
+constexpr QColor Peach(255, 224, 192);
+constexpr QColor LightOrange(255, 192, 128);
 
 QString fromText(const char* text)
 {
@@ -61,9 +61,9 @@ void addWeaponLabels(std::vector<ControlData>& rows)
                         16 + slot});
     }
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot) {
-        rows.push_back({editor::weaponCountLabel(slot), weaponCountLabelName(slot), Kind::Label, fromText(design::WeaponCountIdle),
-                        {2400, 3840 + 240 * (slot - 1), 375, 255}, DarkRed, Peach, Border::Single, Align::Left,
-                        26 + slot});
+        rows.push_back({editor::weaponCountLabel(slot), weaponCountLabelName(slot), Kind::Label,
+                        fromText(design::WeaponCountIdle), {2400, 3840 + 240 * (slot - 1), 375, 255}, DarkRed, Peach,
+                        Border::Single, Align::Left, 26 + slot});
     }
 }
 
@@ -87,8 +87,8 @@ std::vector<ControlData> buildTable()
          Transparent, Border::None, Align::Centre, 4, Face::Bold},
         {Control::Label4, "Label4", Kind::Label, fromText(design::Label4), {3000, 600, 3255, 255},
          QColor(192, 255, 255), Transparent, Border::None, Align::Centre, 5, Face::Standard, State::Enabled, 95},
-        {Control::cmdHelp1, "cmdHelp1", Kind::Button, fromText(design::cmdHelp1), {5640, 960, 735, 375}, NoColour, NoColour,
-         Border::None, Align::Centre, 25},
+        {Control::cmdHelp1, "cmdHelp1", Kind::Button, fromText(design::cmdHelp1), {5640, 960, 735, 375}, NoColour,
+         NoColour, Border::None, Align::Centre, 25},
         {Control::Labelmsg, "Labelmsg", Kind::Label, fromText(design::Labelmsg), {120, 1560, 6255, 255}, Black,
          LightOrange, Border::Single, Align::Left, 16},
         {Control::Label3, "Label3", Kind::Label, fromText(design::Label3), {120, 1920, 1935, 255}, White, Transparent,
@@ -109,8 +109,8 @@ std::vector<ControlData> buildTable()
          {120, 3480, 2295, 255}, Black, Peach, Border::Single, Align::Left, 14},
         {Control::cmdDevice, "cmdDevice", Kind::Button, fromText(design::cmdDevice), {2520, 2760, 1215, 375}, NoColour,
          NoColour, Border::None, Align::Centre, 42, Face::Standard, State::Disabled},
-        {Control::cmdNext1, "cmdNext1", Kind::Button, fromText(design::cmdNext1), {2520, 3360, 1215, 375}, NoColour, NoColour,
-         Border::None, Align::Centre, 15, Face::Standard, State::Disabled},
+        {Control::cmdNext1, "cmdNext1", Kind::Button, fromText(design::cmdNext1), {2520, 3360, 1215, 375}, NoColour,
+         NoColour, Border::None, Align::Centre, 15, Face::Standard, State::Disabled},
     };
     addWeaponLabels(rows);
     const std::vector<ControlData> rest = {
@@ -130,12 +130,12 @@ std::vector<ControlData> buildTable()
          Border::Single, Align::Left, 35},
         {Control::Shape2, "Shape2", Kind::Shape, {}, {3840, 5880, 1335, 615}, NoColour, QColor(0, 0, 255), Border::None,
          Align::Left, -1},
-        {Control::cmdSave1, "cmdSave1", Kind::Button, fromText(design::cmdSave1), {3960, 6000, 1095, 375}, NoColour, NoColour,
-         Border::None, Align::Centre, 7},
+        {Control::cmdSave1, "cmdSave1", Kind::Button, fromText(design::cmdSave1), {3960, 6000, 1095, 375}, NoColour,
+         NoColour, Border::None, Align::Centre, 7},
         {Control::Shape3, "Shape3", Kind::Shape, {}, {5280, 5880, 1215, 615}, NoColour, Red, Border::None, Align::Left,
          -1},
-        {Control::cmdExit2, "cmdExit2", Kind::Button, fromText(design::cmdExit2), {5400, 6000, 975, 375}, NoColour, NoColour,
-         Border::None, Align::Centre, 0},
+        {Control::cmdExit2, "cmdExit2", Kind::Button, fromText(design::cmdExit2), {5400, 6000, 975, 375}, NoColour,
+         NoColour, Border::None, Align::Centre, 0},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
