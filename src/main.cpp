@@ -6,7 +6,8 @@
 
 #include <memory>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication application(argc, argv);
     QApplication::setWindowIcon(pictures::programIcon());
 
