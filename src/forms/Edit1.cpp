@@ -84,6 +84,8 @@ QString loadFailureMessage(const QString& path, const savedgame::LoadResult& res
     switch (result.problem) {
     case savedgame::LoadProblem::CannotOpen:
         return QString::fromLatin1(texts::editor::CannotOpenFile).arg(path, result.systemReason);
+    case savedgame::LoadProblem::NotAFile:
+        return QString::fromLatin1(texts::editor::NotARegularFile).arg(path);
     case savedgame::LoadProblem::CannotRead:
         return QString::fromLatin1(texts::editor::CannotReadFile).arg(path, result.systemReason);
     case savedgame::LoadProblem::TooShort:

@@ -39,6 +39,7 @@ inline constexpr char LoadCancelled[] = "No File Selected, Load Operation Cancel
 inline constexpr char NowEdit[] = "Now edit your saved game.";
 inline constexpr char LoadFailedTitle[] = "Cannot Open Saved Game";
 inline constexpr char CannotOpenFile[] = "Cannot open the saved game\n%1\n\n%2";
+inline constexpr char NotARegularFile[] = "Cannot open the saved game\n%1\n\nIt is not a regular file.";
 inline constexpr char CannotReadFile[] = "Cannot read the saved game\n%1\n\n%2";
 inline constexpr char FileTooShort[] =
     "The file\n%1\nis too short to be a saved game: it holds %2 bytes, and a saved game needs at least %3.";

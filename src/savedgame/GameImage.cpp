@@ -1,6 +1,7 @@
 #include "GameImage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -49,6 +50,11 @@ void setByte(std::string& piece, std::size_t offset, Byte value)
 LoadResult loadGameImage(const QString& path)
 {
     LoadResult result;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        result.problem = LoadProblem::NotAFile;
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.problem = LoadProblem::CannotOpen;

@@ -31,7 +31,8 @@ struct GameImage {
 [[nodiscard]] Byte byteAt(const std::string& piece, std::size_t offset);
 void setByte(std::string& piece, std::size_t offset, Byte value);
 
-enum class LoadProblem { None, CannotOpen, CannotRead, TooShort };
+// NotAFile: a folder, a pipe or a device, which could block the read or never end it.
+enum class LoadProblem { None, CannotOpen, NotAFile, CannotRead, TooShort };
 
 struct LoadResult {
     GameImage image;              // all four pieces empty unless problem is None

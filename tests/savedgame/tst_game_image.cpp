@@ -2,12 +2,15 @@
 #include "GameFiles.h"
 #include "GameImage.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
 #include <stdexcept>
 #include <utility>
+
+#include <sys/stat.h>
 
 using namespace savedgame;
 
@@ -153,7 +156,10 @@ void GameImageTest::failedLoadLeavesAllPiecesEmpty_data()
 
     QTest::newRow("missing path") << pathOf("absent.gam") << LoadProblem::CannotOpen << qint64(0);
     QVERIFY(QDir(dir_.path()).mkdir("folder.gam"));
-    QTest::newRow("a directory") << pathOf("folder.gam") << LoadProblem::CannotOpen << qint64(0);
+    QTest::newRow("a directory") << pathOf("folder.gam") << LoadProblem::NotAFile << qint64(0);
+    QCOMPARE(::mkfifo(QFile::encodeName(pathOf("pipe.gam")).constData(), 0600), 0);
+    QTest::newRow("a named pipe, which would block the open") << pathOf("pipe.gam") << LoadProblem::NotAFile << qint64(0);
+    QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero") << LoadProblem::NotAFile << qint64(0);
     QVERIFY(gamefiles::writeFile(pathOf("empty.gam"), QByteArray()));
     QTest::newRow("empty file") << pathOf("empty.gam") << LoadProblem::TooShort << qint64(0);
     QVERIFY(gamefiles::writeFile(pathOf("short.gam"), gamefiles::countingBytes(206123)));

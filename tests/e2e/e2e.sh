@@ -1,0 +1,428 @@
+# Shared moves of the end-to-end scenarios: a private X server, the real program started in
+# it, and what a person does and sees there. A scenario sources this file, calls e2e_begin,
+# then drives the editor with the e2e_* steps below.
+#
+# The environment names the programs under test: VORLUND (the editor), E2E_GAME (the fixture
+# maker and checker). Set E2E_KEEP=1 to keep the scenario's folder for a look afterwards.
+
+set -euo pipefail
+
+readonly E2E_TITLE='Vorlund! for Master of Orion II'
+readonly E2E_HELP_TITLE='Vorlund! Help for Master of Orion II'
+readonly E2E_SKIP=77
+
+# The editor's controls: left, top, width, height in twips inside the client area (15 per pixel).
+declare -A E2E_CONTROLS=(
+    [CurrDollar]='120 360 1095 255' [List1]='1320 360 1215 1035' [cmdHelp1]='5640 960 735 375'
+    [Labelmsg]='120 1560 6255 255' [Ship1]='120 2160 1935 255' [Labeltype]='120 2520 1935 255'
+    [Labelcomputer]='120 2760 2295 255' [Labeldrive]='120 3000 2295 255'
+    [Labelarmor]='120 3240 2295 255' [Labelshield]='120 3480 2295 255'
+    [cmdDevice]='2520 2760 1215 375' [cmdNext1]='2520 3360 1215 375' [Text1]='2880 3840 855 285'
+    [List3]='3840 2160 2655 1230' [List2]='3840 3720 2655 2010'
+    [cmdSave1]='3960 6000 1095 375' [cmdExit2]='5400 6000 975 375'
+)
+for e2e_slot in 1 2 3 4 5 6 7 8; do
+    E2E_CONTROLS[LabelWpn$e2e_slot]="120 $((3840 + 240 * (e2e_slot - 1))) 2295 255"
+    E2E_CONTROLS[lblWpn${e2e_slot}Qty]="2400 $((3840 + 240 * (e2e_slot - 1))) 375 255"
+done
+unset e2e_slot
+
+# List rows in the editor's font: the first row's middle lies 7 pixels below the list's top.
+readonly E2E_LIST_FIRST_ROW=7
+readonly E2E_LIST_ROW=13
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_NAME=${0##*/}
+E2E_NAME=${E2E_NAME%.sh}
+E2E_STEP='starting'
+E2E_STARTED=$(date +%s%N)
+E2E_MOUNTS=()
+e2e_work=''
+e2e_xvfb_pid=''
+e2e_program_pid=''
+e2e_watchdog_pid=''
+E2E_EXIT_CODE=''
+
+e2e_elapsed() {
+    local now
+    now=$(date +%s%N)
+    printf '%d.%03d' $(((now - E2E_STARTED) / 1000000000)) $(((now - E2E_STARTED) / 1000000 % 1000))
+}
+
+e2e_log() {
+    printf '[%s %6ss] %s\n' "$E2E_NAME" "$(e2e_elapsed)" "$*" >&2
+}
+
+# What is on the screen, for a failure report.
+e2e_show_windows() {
+    [ -n "${DISPLAY:-}" ] || return 0
+    local id
+    echo "  windows shown now:"
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        local info
+        info=$(xwininfo -id "$id" 2>/dev/null)
+        case $info in
+        *'(the root window)'*) ;;
+        *'Override Redirect State: yes'*) echo "    $id (pop-up)" ;;
+        *) echo "    $id \"$(xdotool getwindowname "$id" 2>/dev/null)\"" ;;
+        esac
+    done
+}
+
+e2e_fail() {
+    trap - USR1
+    echo "FAIL [$E2E_NAME] after $(e2e_elapsed) s, while $E2E_STEP: $*" >&2
+    e2e_show_windows >&2
+    if [ -n "$e2e_work" ] && [ -s "$e2e_work/program.log" ]; then
+        echo "  program output:" >&2
+        tail -n 20 "$e2e_work/program.log" | sed 's/^/    /' >&2
+    fi
+    if [ -n "$e2e_work" ] && [ -s "$e2e_work/xvfb.log" ]; then
+        echo "  Xvfb output:" >&2
+        tail -n 20 "$e2e_work/xvfb.log" | sed 's/^/    /' >&2
+    fi
+    exit 1
+}
+
+e2e_skip() {
+    echo "SKIP [$E2E_NAME]: $*"
+    exit "$E2E_SKIP"
+}
+
+e2e_step() {
+    E2E_STEP=$*
+    e2e_log "$*"
+}
+
+e2e_cleanup() {
+    local status=$?
+    set +e
+    trap - EXIT USR1
+    [ -n "$e2e_watchdog_pid" ] && kill "$e2e_watchdog_pid" 2>/dev/null
+    if [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null; then
+        kill "$e2e_program_pid" 2>/dev/null
+        sleep 0.2
+        kill -KILL "$e2e_program_pid" 2>/dev/null
+    fi
+    [ -n "$e2e_xvfb_pid" ] && kill "$e2e_xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    local mount
+    for mount in "${E2E_MOUNTS[@]}"; do
+        umount "$mount" 2>/dev/null
+    done
+    if [ "${E2E_KEEP:-}" = 1 ]; then
+        echo "kept $e2e_work" >&2
+    elif [ -n "$e2e_work" ]; then
+        rm -rf "$e2e_work"
+    fi
+    [ $status -eq 0 ] && e2e_log "passed"
+    exit $status
+}
+
+# Runs the rest of the scenario in a private mount namespace, where it may mount file systems
+# that no one else sees; skips the scenario where this machine does not allow that.
+e2e_use_private_mounts() {
+    [ -n "${E2E_PRIVATE_MOUNTS:-}" ] && return 0
+    local why
+    why=$(unshare --mount --propagation private true 2>&1) \
+        || e2e_skip "no private mount namespace can be made here (unshare: ${why:-refused})"
+    E2E_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+}
+
+# Mounts inside the private namespace; skips the scenario where mounting is refused.
+e2e_mount() {
+    local target=${*: -1} why
+    why=$(mount "$@" 2>&1) || e2e_skip "cannot mount here (mount $*: $why)"
+    E2E_MOUNTS=("$target" "${E2E_MOUNTS[@]}")
+}
+
+# Starts the scenario: its folder, an overall time limit and a private X server.
+#   games   where the scenario puts its saved games ($e2e_games)
+#   cwd     the program's working directory, which must stay empty
+e2e_begin() {
+    local limit=${1:-90}
+    [ -x "${VORLUND:-}" ] || { echo "VORLUND must name the built editor" >&2; exit 2; }
+    [ -x "${E2E_GAME:-}" ] || { echo "E2E_GAME must name the built e2e_game" >&2; exit 2; }
+    local tool
+    for tool in Xvfb xdotool xwininfo; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+    done
+
+    e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-e2e.XXXXXX")
+    e2e_games=$e2e_work/games
+    mkdir -p "$e2e_games" "$e2e_work/cwd" "$e2e_work/xdg/runtime" "$e2e_work/xdg/config" \
+        "$e2e_work/xdg/cache" "$e2e_work/xdg/data"
+    chmod 700 "$e2e_work/xdg/runtime"
+    trap e2e_cleanup EXIT
+    trap 'e2e_fail "the overall limit of '"$limit"' s was reached"' USR1
+    (sleep "$limit" && kill -USR1 $$) >/dev/null 2>&1 &
+    e2e_watchdog_pid=$!
+
+    e2e_step "starting Xvfb"
+    # Without -noreset the server starts over whenever its last client leaves, and a program
+    # that connects right then is turned away.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$e2e_work/display" \
+        >"$e2e_work/xvfb.log" 2>&1 &
+    e2e_xvfb_pid=$!
+    local deadline=$((SECONDS + 10))
+    until [ -s "$e2e_work/display" ]; do
+        kill -0 "$e2e_xvfb_pid" 2>/dev/null || e2e_fail "Xvfb ended: $(cat "$e2e_work/xvfb.log")"
+        [ $SECONDS -lt $deadline ] || e2e_fail "Xvfb named no display within 10 s"
+        sleep 0.05
+    done
+    DISPLAY=:$(head -n 1 "$e2e_work/display")
+    export DISPLAY
+}
+
+# Starts the editor as a person would, with nothing of this machine's desktop settings:
+# Qt's own Open dialog, and a fresh memory of folders. E2E_FILE_SIZE_LIMIT_KB, when set,
+# limits the size of any file the program writes.
+e2e_start_program() {
+    e2e_step "starting the editor"
+    (
+        cd "$e2e_work/cwd"
+        export XDG_RUNTIME_DIR=$e2e_work/xdg/runtime XDG_CONFIG_HOME=$e2e_work/xdg/config \
+            XDG_CACHE_HOME=$e2e_work/xdg/cache XDG_DATA_HOME=$e2e_work/xdg/data QT_QPA_PLATFORM=xcb
+        unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
+        export LSAN_OPTIONS=suppressions=$E2E_DIR/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+        [ -n "${E2E_FILE_SIZE_LIMIT_KB:-}" ] && ulimit -f "$E2E_FILE_SIZE_LIMIT_KB"
+        exec "$VORLUND"
+    ) >"$e2e_work/program.log" 2>&1 &
+    e2e_program_pid=$!
+}
+
+e2e_program_running() {
+    kill -0 "$e2e_program_pid" 2>/dev/null
+}
+
+e2e_regex() {
+    printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
+}
+
+# Waits until a window with exactly this title is shown, other than the ones listed, and
+# sets E2E_WINDOW to its id.
+e2e_wait_window() {
+    local title=$1 limit=${E2E_WAIT:-10}
+    shift
+    E2E_STEP="waiting for a window titled \"$title\""
+    local deadline=$((SECONDS + limit)) id known
+    while :; do
+        for id in $(xdotool search --onlyvisible --name "$(e2e_regex "$title")" 2>/dev/null); do
+            for known in "$@"; do
+                [ "$id" = "$known" ] && continue 2
+            done
+            E2E_WINDOW=$id
+            e2e_log "window \"$title\" is shown ($id)"
+            return 0
+        done
+        e2e_fail_if_ended
+        [ $SECONDS -lt $deadline ] || e2e_fail "no such window within $limit s"
+        sleep 0.05
+    done
+}
+
+e2e_window_shown() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+e2e_wait_window_gone() {
+    local id=$1 what=$2 limit=${E2E_WAIT:-10}
+    E2E_STEP="waiting for $what ($id) to close"
+    local deadline=$((SECONDS + limit))
+    while e2e_window_shown "$id"; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "it is still shown after $limit s"
+        sleep 0.05
+    done
+}
+
+# The Open dialog's completion list outlives the dialog by a few milliseconds and would
+# swallow the next click; wait until no pop-up is left.
+e2e_wait_no_popup() {
+    E2E_STEP="waiting for every pop-up to close"
+    local deadline=$((SECONDS + ${E2E_WAIT:-10})) id popup
+    while :; do
+        popup=''
+        for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && popup=$id
+        done
+        [ -z "$popup" ] && return 0
+        [ $SECONDS -lt $deadline ] || e2e_fail "pop-up $popup is still shown"
+        sleep 0.05
+    done
+}
+
+e2e_focus() {
+    timeout 5 xdotool windowfocus --sync "$1" || e2e_fail "window $1 did not take the keyboard focus"
+}
+
+# Types text into the window (which gets the keyboard focus first), then presses Enter.
+e2e_type_line() {
+    local id=$1 text=$2
+    e2e_step "typing \"$text\" into window $id"
+    e2e_focus "$id"
+    xdotool type --delay 4 -- "$text"
+    xdotool key Return
+}
+
+e2e_keys() {
+    local id=$1
+    shift
+    e2e_step "pressing $* in window $id"
+    e2e_focus "$id"
+    xdotool key "$@"
+}
+
+# Presses a button by its access key. Qt shows the button pressed for 100 ms before it clicks,
+# so the next move waits until the click has happened.
+e2e_access_key() {
+    local id=$1 letter=$2
+    e2e_keys "$id" "alt+$letter"
+    sleep 0.3
+}
+
+e2e_click_pixel() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Clicks the middle of one of the editor's controls.
+e2e_click() {
+    local editor=$1 control=$2
+    [ -n "${E2E_CONTROLS[$control]:-}" ] || e2e_fail "no place known for control $control"
+    local left top width height
+    read -r left top width height <<<"${E2E_CONTROLS[$control]}"
+    e2e_step "clicking $control"
+    e2e_click_pixel "$editor" $(((left + width / 2) / 15)) $(((top + height / 2) / 15))
+}
+
+# Clicks the item at a 0-based position of a list, which must be visible without scrolling.
+e2e_click_item() {
+    local editor=$1 list=$2 position=$3
+    local left top width height
+    read -r left top width height <<<"${E2E_CONTROLS[$list]}"
+    local y=$((top / 15 + E2E_LIST_FIRST_ROW + E2E_LIST_ROW * position))
+    [ $((y + E2E_LIST_ROW / 2)) -lt $(((top + height) / 15)) ] || e2e_fail "item $position of $list is not visible"
+    e2e_step "clicking item $position of $list"
+    e2e_click_pixel "$editor" $(((left + width / 2) / 15)) "$y"
+}
+
+# The splash is the first window with the program's title; the editor the second (E2E_SPLASH,
+# E2E_EDITOR). Both show while the Open dialog waits for an answer.
+e2e_wait_splash_then_editor() {
+    e2e_wait_window "$E2E_TITLE"
+    E2E_SPLASH=$E2E_WINDOW
+    E2E_WAIT=20 e2e_wait_window "$E2E_TITLE" "$E2E_SPLASH"
+    E2E_EDITOR=$E2E_WINDOW
+}
+
+# Replaces whatever the Open dialog's file-name box holds with a path, then presses Enter.
+e2e_type_path() {
+    local dialog=$1 path=$2
+    e2e_keys "$dialog" ctrl+a
+    e2e_type_line "$dialog" "$path"
+}
+
+# Answers the Open dialog with a path and waits until the dialog and its pop-ups are gone.
+e2e_answer_open() {
+    local path=$1 dialog
+    e2e_wait_window Open
+    dialog=$E2E_WINDOW
+    e2e_type_path "$dialog" "$path"
+    e2e_wait_window_gone "$dialog" "the Open dialog"
+    e2e_wait_no_popup
+}
+
+# Opens a game the way every run starts; once it has loaded, the splash goes away.
+e2e_open_game() {
+    e2e_wait_splash_then_editor
+    e2e_answer_open "$1"
+    e2e_wait_window_gone "$E2E_SPLASH" "the splash"
+}
+
+# Finds a design through the name box and its "Find Ship" input box.
+e2e_find_design() {
+    local editor=$1 name=$2 box
+    e2e_click "$editor" Ship1
+    e2e_wait_window 'Find Ship'
+    box=$E2E_WINDOW
+    e2e_type_line "$box" "$name"
+    e2e_wait_window_gone "$box" "the Find Ship box"
+}
+
+# Enters a weapon count through a count label and its input box.
+e2e_enter_count() {
+    local editor=$1 slot=$2 count=$3 box
+    e2e_click "$editor" "lblWpn${slot}Qty"
+    e2e_wait_window 'Enter Weapon Quantity'
+    box=$E2E_WINDOW
+    e2e_type_line "$box" "$count"
+    e2e_wait_window_gone "$box" "the weapon count box"
+}
+
+# Waits for a message box and dismisses it with Enter (its only button is OK).
+e2e_dismiss_message() {
+    local title=$1
+    shift
+    local box
+    e2e_wait_window "$title" "$@"
+    box=$E2E_WINDOW
+    e2e_keys "$box" Return
+    e2e_wait_window_gone "$box" "the \"$title\" message box"
+}
+
+# Reaps the ended program and keeps its exit code in E2E_EXIT_CODE.
+e2e_reap_program() {
+    E2E_EXIT_CODE=0
+    wait "$e2e_program_pid" || E2E_EXIT_CODE=$?
+    e2e_program_pid=''
+}
+
+e2e_fail_if_ended() {
+    if ! e2e_program_running; then
+        e2e_reap_program
+        e2e_fail "the editor ended with exit code $E2E_EXIT_CODE"
+    fi
+}
+
+# Waits for the program to end and checks its exit code.
+e2e_expect_program_end() {
+    local wanted=${1:-0} limit=${E2E_WAIT:-10}
+    E2E_STEP="waiting for the editor to end"
+    local deadline=$((SECONDS + limit))
+    while e2e_program_running; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "the editor is still running after $limit s"
+        sleep 0.05
+    done
+    e2e_reap_program
+    [ "$E2E_EXIT_CODE" -eq "$wanted" ] || e2e_fail "the editor ended with exit code $E2E_EXIT_CODE, not $wanted"
+    e2e_log "the editor ended with exit code $E2E_EXIT_CODE"
+}
+
+e2e_expect_running() {
+    e2e_fail_if_ended
+    e2e_window_shown "$1" || e2e_fail "the editor window is no longer shown"
+}
+
+# The saved file must be the input with exactly these bytes changed, then 13, 10.
+e2e_expect_saved() {
+    local input=$1 output=$2
+    shift 2
+    E2E_STEP="comparing $output with $input"
+    "$E2E_GAME" expect "$input" "$output" "$@" || e2e_fail "the saved file is not what was meant"
+}
+
+# Keeps a copy of a folder, to prove later that nothing in it changed.
+e2e_remember_folder() {
+    rm -rf "$e2e_work/before"
+    cp -a "$1" "$e2e_work/before"
+}
+
+e2e_expect_folder_unchanged() {
+    E2E_STEP="comparing $1 with its copy from before"
+    diff -r --no-dereference "$e2e_work/before" "$1" >"$e2e_work/folder.diff" 2>&1 \
+        || e2e_fail "files changed: $(cat "$e2e_work/folder.diff")"
+    e2e_log "every file in $1 is as it was"
+}
+
+e2e_expect_nothing_in_cwd() {
+    [ -z "$(ls -A "$e2e_work/cwd")" ] || e2e_fail "the editor wrote into its working folder: $(ls -A "$e2e_work/cwd")"
+}
