@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make qt6-base-dev libgl-dev
   fonts-liberation fonts-comic-neue
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils libxcb1-dev
   clang-14 libclang-rt-14-dev
 )
 

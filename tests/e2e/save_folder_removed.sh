@@ -11,11 +11,7 @@ e2e_open_game "$e2e_games/orion/SAVE1.GAM"
 
 e2e_click_item "$E2E_EDITOR" List1 4
 rm -r "$e2e_games/orion"
-e2e_click "$E2E_EDITOR" cmdSave1
-e2e_dismiss_message 'Save Failed'
-e2e_expect_running "$E2E_EDITOR"
-e2e_click "$E2E_EDITOR" cmdExit2
-e2e_expect_program_end 0
+e2e_expect_save_to_fail_and_exit
 
 [ -z "$(ls -A "$e2e_games")" ] || e2e_fail "files appeared: $(ls -AR "$e2e_games")"
 e2e_expect_nothing_in_cwd

@@ -23,13 +23,15 @@ constexpr QColor Navy(0, 0, 128);
 QPointer<Help1> openWindow;
 
 // The substitute face runs wider than the original, and the banner's sentence must keep to its two lines.
-QFont bannerFont() {
+QFont bannerFont()
+{
     QFont font = look::standardFont();
     font.setStretch(94);
     return font;
 }
 
-std::array<look::LabelLook, 7> labelLooks() {
+std::array<look::LabelLook, 7> labelLooks()
+{
     const QFont bold = look::sansSerif(8.25, true);
     const QFont standard = look::standardFont();
     return {{
@@ -51,7 +53,8 @@ std::array<look::LabelLook, 7> labelLooks() {
 }
 
 // Right of the editor when the help fits there on the screen, else left of it; tops aligned.
-QPoint placeBeside(const QWidget& editor, QSize helpSize) {
+QPoint placeBeside(const QWidget& editor, QSize helpSize)
+{
     const QRect editorFrame = editor.frameGeometry();
     const QSize frameExtra = editorFrame.size() - editor.geometry().size();
     const int helpWidth = helpSize.width() + frameExtra.width();
@@ -65,7 +68,8 @@ QPoint placeBeside(const QWidget& editor, QSize helpSize) {
 
 }  // namespace
 
-Help1::Help1() {
+Help1::Help1()
+{
     setWindowTitle(QString::fromUtf8(texts::help::Title));
     setWindowIcon(pictures::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -81,7 +85,8 @@ Help1::Help1() {
     Command1->setFocus();
 }
 
-Help1* Help1::showBeside(const QWidget* editorWindow) {
+Help1* Help1::showBeside(const QWidget* editorWindow)
+{
     if (!openWindow) openWindow = new Help1;
     if (!openWindow->isVisible()) openWindow->move(placeBeside(*editorWindow, openWindow->size()));
     openWindow->show();
@@ -92,7 +97,8 @@ Help1* Help1::showBeside(const QWidget* editorWindow) {
 
 void Help1::Command1_Click() { hide(); }
 
-void Help1::paintEvent(QPaintEvent* /*event*/) {
+void Help1::paintEvent(QPaintEvent* /*event*/)
+{
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.drawPixmap(0, 0, pictures::editorBackground());

@@ -24,7 +24,8 @@ constexpr double Pi = 3.14159265358979323846;
 // A smooth random field on a wrapping lattice; a fixed seed draws the same picture every run.
 class ValueNoise {
 public:
-    explicit ValueNoise(std::uint32_t seed) : lattice_(Size * Size) {
+    explicit ValueNoise(std::uint32_t seed) : lattice_(Size * Size)
+    {
         std::mt19937 generator(seed);
         for (double& value : lattice_) value = generator() / 4294967296.0;
     }
@@ -75,7 +76,8 @@ struct ColourStop {
 };
 
 // Dark brown through burnt orange; the light end stays dark enough for white text over it.
-QRgb warmColour(double shade) {
+QRgb warmColour(double shade)
+{
     static constexpr ColourStop stops[] = {
         {0.00, 46, 20, 6},     {0.30, 96, 44, 13},  {0.60, 140, 68, 22},
         {0.85, 174, 94, 34},   {1.00, 200, 120, 52},
@@ -104,7 +106,8 @@ struct MarbleRecipe {
 };
 
 // Classic marble: sine bands bent by turbulence, dark veins in the valleys, a fine grain on top.
-QImage drawMarble(const MarbleRecipe& recipe) {
+QImage drawMarble(const MarbleRecipe& recipe)
+{
     const ValueNoise noise(recipe.seed);
     const int width = recipe.size.width();
     const int height = recipe.size.height();
@@ -127,7 +130,8 @@ QImage drawMarble(const MarbleRecipe& recipe) {
     return image;
 }
 
-QPixmap cached(const QString& key, const std::function<QImage()>& draw) {
+QPixmap cached(const QString& key, const std::function<QImage()>& draw)
+{
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = QPixmap::fromImage(draw());
@@ -138,7 +142,8 @@ QPixmap cached(const QString& key, const std::function<QImage()>& draw) {
 
 // --- The logo: a ringed planet in a star field beside the game's name.
 
-void drawStarField(QPainter& painter, QSize size) {
+void drawStarField(QPainter& painter, QSize size)
+{
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0.0, QColor(8, 6, 28));
     sky.setColorAt(1.0, QColor(30, 10, 44));
@@ -169,7 +174,8 @@ void drawStarField(QPainter& painter, QSize size) {
     }
 }
 
-QPainterPath ringPath() {
+QPainterPath ringPath()
+{
     QPainterPath ring;
     ring.addEllipse(QPointF(0, 0), 56, 15);
     ring.addEllipse(QPointF(0, 0), 43, 10);
@@ -177,7 +183,8 @@ QPainterPath ringPath() {
 }
 
 // Half of the ring: the back half lies above the ring's long axis, the front half below it.
-void drawRingHalf(QPainter& painter, bool front) {
+void drawRingHalf(QPainter& painter, bool front)
+{
     painter.save();
     painter.rotate(-16);
     painter.setClipRect(QRectF(-60, front ? 0 : -20, 120, 20));
@@ -191,7 +198,8 @@ void drawRingHalf(QPainter& painter, bool front) {
     painter.restore();
 }
 
-void drawPlanet(QPainter& painter) {
+void drawPlanet(QPainter& painter)
+{
     constexpr double Radius = 31;
     painter.save();
     painter.translate(56, 56);
@@ -226,7 +234,8 @@ void drawPlanet(QPainter& painter) {
 }
 
 // The words fitted into a box; gold with a dark edge so they stand out on the night sky.
-void drawTitleLine(QPainter& painter, const QString& words, const QRectF& box, qreal letterSpacing) {
+void drawTitleLine(QPainter& painter, const QString& words, const QRectF& box, qreal letterSpacing)
+{
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
     font.setPixelSize(100);
@@ -254,7 +263,8 @@ void drawTitleLine(QPainter& painter, const QString& words, const QRectF& box, q
     painter.drawPath(path);
 }
 
-QImage drawLogo() {
+QImage drawLogo()
+{
     const QSize size(293, 109);
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -289,7 +299,8 @@ struct Vector {
 };
 
 // How far p lies along the stick (0 at its foot, 1 at the head) and across it.
-Vector stickCoordinates(Vector p) {
+Vector stickCoordinates(Vector p)
+{
     constexpr Vector Foot{5.0, 28.0};
     constexpr Vector Head{18.0, 15.0};
     const Vector axis{Head.x - Foot.x, Head.y - Foot.y};
@@ -300,7 +311,8 @@ Vector stickCoordinates(Vector p) {
 }
 
 // A teardrop rising from the match head, its tip bent a little; scale shrinks it for the inner layers.
-bool insideFlame(Vector p, double scale) {
+bool insideFlame(Vector p, double scale)
+{
     constexpr Vector Base{20.0, 11.5};
     const double length = 12.0 * scale;
     const double widest = 6.0 * scale;
@@ -312,7 +324,8 @@ bool insideFlame(Vector p, double scale) {
     return std::abs(across) < halfWidth;
 }
 
-QRgb matchColour(Vector p) {
+QRgb matchColour(Vector p)
+{
     if (insideFlame(p, 0.45)) return FlameCore;
     if (insideFlame(p, 0.68)) return FlameYellow;
 
@@ -335,7 +348,8 @@ QRgb matchColour(Vector p) {
     return stick.y < -0.6 ? WoodDark : WoodMid;
 }
 
-QImage drawMatch(int side) {
+QImage drawMatch(int side)
+{
     QImage image(side, side, QImage::Format_ARGB32);
     const double unitsPerPixel = 32.0 / side;
     for (int y = 0; y < side; ++y) {
@@ -349,13 +363,15 @@ QImage drawMatch(int side) {
 
 }  // namespace
 
-QPixmap editorBackground() {
+QPixmap editorBackground()
+{
     return cached(QStringLiteral("vorlund-editor-background"), [] {
         return drawMarble({QSize(438, 443), 7121, 4.0, 2.0, 2.5, 128.0});
     });
 }
 
-QPixmap splashBackground() {
+QPixmap splashBackground()
+{
     return cached(QStringLiteral("vorlund-splash-background"), [] {
         return drawMarble({QSize(361, 261), 3389, 3.0, 2.0, 2.5, 128.0});
     });
@@ -363,7 +379,8 @@ QPixmap splashBackground() {
 
 QPixmap logo() { return cached(QStringLiteral("vorlund-logo"), drawLogo); }
 
-QIcon programIcon() {
+QIcon programIcon()
+{
     QIcon icon;
     for (const int side : {16, 32}) {
         icon.addPixmap(cached(QStringLiteral("vorlund-icon-%1").arg(side), [side] { return drawMatch(side); }));

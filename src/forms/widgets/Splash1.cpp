@@ -21,12 +21,14 @@ constexpr QColor White(255, 255, 255);
 constexpr int StartCount = 5;
 constexpr int TickMilliseconds = 1000;
 
-look::LabelLook countdownLook() {
+look::LabelLook countdownLook()
+{
     return {"Label4", "", look::fromTwips(4800, 3120, 375, 495), look::sansSerif(13.5, true), White,
             std::nullopt, false, Qt::AlignLeft};
 }
 
-std::array<look::LabelLook, 4> captionLooks() {
+std::array<look::LabelLook, 4> captionLooks()
+{
     return {{
         {"Author1", texts::splash::Author1, look::fromTwips(240, 120, 4935, 255), look::sansSerif(12, true),
          Yellow, std::nullopt, false, Qt::AlignHCenter},
@@ -40,7 +42,8 @@ std::array<look::LabelLook, 4> captionLooks() {
 }
 
 // The logo at its natural size inside a sunken two-pixel border.
-void addLogo(QWidget* splash) {
+void addLogo(QWidget* splash)
+{
     auto* image = new QLabel(splash);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(look::fromTwips(480, 840, 4455, 1695));
@@ -55,7 +58,8 @@ void addLogo(QWidget* splash) {
 }  // namespace
 
 Splash1::Splash1(std::function<bool()> openEditor)
-    : openEditor_(std::move(openEditor)), Label4_(look::addLabel(this, countdownLook())) {
+    : openEditor_(std::move(openEditor)), Label4_(look::addLabel(this, countdownLook()))
+    {
     setWindowTitle(QString::fromUtf8(texts::ProgramTitle));
     setWindowIcon(pictures::programIcon());
     setFont(look::standardFont());
@@ -68,7 +72,8 @@ Splash1::Splash1(std::function<bool()> openEditor)
     Timer1_.start(TickMilliseconds);
 }
 
-void Splash1::Form_Load() {
+void Splash1::Form_Load()
+{
     const QRect screenArea = screen()->geometry();
     const QSize outer = frameGeometry().size();
     move(screenArea.left() + (screenArea.width() - outer.width()) / 2,
@@ -76,7 +81,8 @@ void Splash1::Form_Load() {
     SplashCount_ = StartCount;
 }
 
-void Splash1::Timer1_Timer() {
+void Splash1::Timer1_Timer()
+{
     --SplashCount_;
     Label4_->setText(QString::number(SplashCount_));
     if (SplashCount_ < 0) {
@@ -86,13 +92,15 @@ void Splash1::Timer1_Timer() {
     }
 }
 
-void Splash1::paintEvent(QPaintEvent* /*event*/) {
+void Splash1::paintEvent(QPaintEvent* /*event*/)
+{
     QPainter painter(this);
     painter.fillRect(rect(), BackColour);
     painter.drawPixmap(0, 0, pictures::splashBackground());
 }
 
-void Splash1::closeEvent(QCloseEvent* event) {
+void Splash1::closeEvent(QCloseEvent* event)
+{
     // Closed while counting: the editor must never open, and nothing else is left to run.
     if (Timer1_.isActive()) {
         Timer1_.stop();

@@ -8,7 +8,8 @@ namespace look {
 namespace {
 constexpr int TwipsPerPixel = 15;
 
-QFont face(const char* family, qreal pointSize, bool bold) {
+QFont face(const char* family, qreal pointSize, bool bold)
+{
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -16,7 +17,8 @@ QFont face(const char* family, qreal pointSize, bool bold) {
 }
 }  // namespace
 
-QRect fromTwips(int left, int top, int width, int height) {
+QRect fromTwips(int left, int top, int width, int height)
+{
     return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
 }
 
@@ -26,7 +28,8 @@ QFont standardFont() { return sansSerif(8.25, false); }
 
 QFont comic(qreal pointSize) { return face("Comic Neue", pointSize, false); }
 
-QLabel* addLabel(QWidget* parent, const LabelLook& label) {
+QLabel* addLabel(QWidget* parent, const LabelLook& label)
+{
     auto* widget = new QLabel(QString::fromUtf8(label.text), parent);
     widget->setObjectName(QString::fromUtf8(label.name));
     widget->setTextFormat(Qt::PlainText);
