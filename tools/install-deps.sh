@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make qt6-base-dev libgl-dev
   fonts-liberation fonts-comic-neue
-  xvfb xdotool x11-utils libxcb1-dev
+  xvfb xauth xdotool x11-utils libxcb1-dev
   clang-14 libclang-rt-14-dev
 )
 
@@ -21,4 +21,4 @@ sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"

@@ -58,8 +58,9 @@ void addLogo(QWidget* splash)
 }  // namespace
 
 Splash1::Splash1(std::function<bool()> openEditor)
-    : openEditor_(std::move(openEditor)), Label4_(look::addLabel(this, countdownLook()))
-    {
+    : openEditor_(std::move(openEditor))
+    , Label4_(look::addLabel(this, countdownLook()))
+{
     setWindowTitle(QString::fromUtf8(texts::ProgramTitle));
     setWindowIcon(pictures::programIcon());
     setFont(look::standardFont());
