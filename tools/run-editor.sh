@@ -10,6 +10,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$root/build" -j"$(nproc)" --target vorlund
-exec "$root/build/vorlund"
+cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$root/build-release" -j"$(nproc)" --target vorlund
+exec "$root/build-release/vorlund"
