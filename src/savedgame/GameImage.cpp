@@ -67,13 +67,12 @@ LoadResult loadGameImage(const QString& path)
         result.systemReason = file.errorString();
         return result;
     }
+    result.fileSize = bytes.size();
     const auto size = static_cast<std::size_t>(bytes.size());
     if (size < FixedPiecesLength) {
         result.problem = LoadProblem::TooShort;
-        result.fileSize = bytes.size();
         return result;
     }
-    result.fileSize = bytes.size();
     result.image.GameHead = cut(bytes, 0, HeadLength);
     result.image.GameCredits = cut(bytes, CreditsFileOffset, CreditsLength);
     result.image.GameShips = cut(bytes, ShipsFileOffset, ShipsLength);
