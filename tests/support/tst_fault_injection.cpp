@@ -1,0 +1,211 @@
+// The fault-injection library, preloaded by CTest: every call kind fails where its rule says,
+// and only there.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char Faults[] = "VORLUND_FAULTS";
+constexpr qsizetype FileLength = 1000;
+
+// Writes a file of FileLength bytes; the rules match its name.
+bool makeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(FileLength, 'x')) == FileLength;
+}
+
+int openForReading(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+// The outcome of one call: 0 when it worked, else its errno.
+int outcome(int result)
+{
+    return result == 0 ? 0 : errno;
+}
+
+enum class Counted { Fdatasync, Fsync, Close, Rename, Renameat };
+
+enum class Reader { Read, Pread, Pread64 };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Counted)
+Q_DECLARE_METATYPE(Reader)
+
+class FaultInjectionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void countedCallsFailAfterTheirCount_data();
+    void countedCallsFailAfterTheirCount();
+    void readsStopAtTheOffset_data();
+    void readsStopAtTheOffset();
+    void aChangedSettingCountsAfresh();
+
+private:
+    [[nodiscard]] QString pathOf(const QString& name) const { return dir_->filePath(name); }
+    [[nodiscard]] int callOnce(Counted call);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void FaultInjectionTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("faultinject")),
+             "run through CTest, which preloads the library");
+}
+
+void FaultInjectionTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(makeFile(pathOf("FAULTY.GAM")));
+    QVERIFY(makeFile(pathOf("OTHER.GAM")));
+}
+
+void FaultInjectionTest::cleanup()
+{
+    qunsetenv(Faults);
+    dir_.reset();
+}
+
+// Each call works on FAULTY.GAM (rename: moves a fresh file onto it).
+int FaultInjectionTest::callOnce(Counted call)
+{
+    const QByteArray faulty = QFile::encodeName(pathOf("FAULTY.GAM"));
+    const QByteArray source = QFile::encodeName(pathOf("source"));
+    if (call == Counted::Rename || call == Counted::Renameat) {
+        if (!makeFile(pathOf("source")))
+            return -1;
+        return outcome(call == Counted::Rename ? std::rename(source.constData(), faulty.constData())
+                                               : ::renameat(AT_FDCWD, source.constData(), AT_FDCWD, faulty.constData()));
+    }
+    const int fd = ::open(faulty.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (call == Counted::Close) {
+        const int result = outcome(::close(fd));
+        // Linux frees the descriptor even when close reports an error; so must the library.
+        return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF ? result : -1;
+    }
+    const int result = outcome(call == Counted::Fdatasync ? ::fdatasync(fd) : ::fsync(fd));
+    ::close(fd);
+    return result;
+}
+
+void FaultInjectionTest::countedCallsFailAfterTheirCount_data()
+{
+    QTest::addColumn<QByteArray>("faults");
+    QTest::addColumn<Counted>("call");
+    QTest::addColumn<QList<int>>("outcomes");
+
+    QTest::newRow("fdatasync, first") << QByteArray("fdatasync::0:EIO") << Counted::Fdatasync << QList<int>{EIO, EIO};
+    QTest::newRow("fsync, third") << QByteArray("fsync:FAULTY:2:ENOSPC") << Counted::Fsync
+                                  << QList<int>{0, 0, ENOSPC, ENOSPC};
+    QTest::newRow("close") << QByteArray("close:FAULTY.GAM:1:EDQUOT") << Counted::Close << QList<int>{0, EDQUOT};
+    QTest::newRow("rename") << QByteArray("rename:FAULTY.GAM:0:EXDEV") << Counted::Rename << QList<int>{EXDEV};
+    QTest::newRow("renameat, errno by number") << QByteArray("rename:FAULTY:1:13") << Counted::Renameat
+                                               << QList<int>{0, EACCES};
+    QTest::newRow("other file") << QByteArray("fdatasync:OTHER:0:EIO;close:OTHER:0:EIO") << Counted::Fdatasync
+                                << QList<int>{0, 0};
+    QTest::newRow("other call") << QByteArray("fsync::0:EROFS") << Counted::Fdatasync << QList<int>{0, 0};
+}
+
+void FaultInjectionTest::countedCallsFailAfterTheirCount()
+{
+    QFETCH(QByteArray, faults);
+    QFETCH(Counted, call);
+    QFETCH(QList<int>, outcomes);
+
+    qputenv(Faults, faults);
+    QList<int> seen;
+    for (qsizetype i = 0; i < outcomes.size(); ++i)
+        seen << callOnce(call);
+    QCOMPARE(seen, outcomes);
+    if (call == Counted::Rename && outcomes.constLast() != 0)
+        QVERIFY2(QFile::exists(pathOf("source")), "a refused rename moved the file");
+}
+
+void FaultInjectionTest::readsStopAtTheOffset_data()
+{
+    QTest::addColumn<QByteArray>("faults");
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("bytesRead");
+    QTest::addColumn<int>("error");  // errno of the call that ended the reading, 0 for the file's end
+
+    QTest::newRow("read, cut short") << QByteArray("read:FAULTY:600:EIO") << Reader::Read << 0LL << 600LL << EIO;
+    QTest::newRow("pread, cut short") << QByteArray("read:FAULTY:600:EIO") << Reader::Pread << 500LL << 100LL << EIO;
+    QTest::newRow("pread64, at the offset") << QByteArray("read:FAULTY:600:ENOSPC") << Reader::Pread64 << 600LL << 0LL
+                                            << ENOSPC;
+    QTest::newRow("read, past the offset") << QByteArray("read::10:EIO") << Reader::Read << 700LL << 0LL << EIO;
+    QTest::newRow("other file") << QByteArray("read:OTHER:600:EIO") << Reader::Pread << 0LL << FileLength << 0;
+    QTest::newRow("offset past the end") << QByteArray("read:FAULTY:5000:EIO") << Reader::Read << 0LL << FileLength
+                                         << 0;
+}
+
+void FaultInjectionTest::readsStopAtTheOffset()
+{
+    QFETCH(QByteArray, faults);
+    QFETCH(Reader, reader);
+    QFETCH(qint64, start);
+    QFETCH(qint64, bytesRead);
+    QFETCH(int, error);
+
+    const int fd = openForReading(pathOf("FAULTY.GAM"));
+    QVERIFY(fd >= 0);
+    QCOMPARE(::lseek(fd, start, SEEK_SET), start);
+    qputenv(Faults, faults);
+    // Small pieces, so a cut must land inside one of them.
+    char buffer[256];
+    qint64 total = 0;
+    ssize_t got = 0;
+    while ((got = reader == Reader::Read      ? ::read(fd, buffer, sizeof buffer)
+                  : reader == Reader::Pread ? ::pread(fd, buffer, sizeof buffer, start + total)
+                                            : ::pread64(fd, buffer, sizeof buffer, start + total))
+           > 0)
+        total += got;
+    const int ended = got == 0 ? 0 : errno;
+    qunsetenv(Faults);
+    ::close(fd);
+    QCOMPARE(total, bytesRead);
+    QCOMPARE(ended, error);
+}
+
+void FaultInjectionTest::aChangedSettingCountsAfresh()
+{
+    const auto syncs = [this](int count) {
+        QList<int> outcomes;
+        for (int i = 0; i < count; ++i)
+            outcomes << callOnce(Counted::Fdatasync);
+        return outcomes;
+    };
+    qputenv(Faults, "fdatasync:FAULTY:1:EIO");
+    QCOMPARE(syncs(2), (QList<int>{0, EIO}));
+    qputenv(Faults, "fdatasync:FAULTY:1:EIO");
+    QCOMPARE(syncs(1), QList<int>{EIO});
+    qunsetenv(Faults);
+    QCOMPARE(syncs(2), (QList<int>{0, 0}));
+    qputenv(Faults, "fdatasync:FAULTY:1:EIO");
+    QCOMPARE(syncs(2), (QList<int>{0, EIO}));
+    qputenv(Faults, "");
+    QCOMPARE(syncs(1), QList<int>{0});
+}
+
+QTEST_GUILESS_MAIN(FaultInjectionTest)
+#include "tst_fault_injection.moc"
