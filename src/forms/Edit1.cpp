@@ -5,6 +5,8 @@
 #include "DesignDisplay.h"
 #include "DesignEdits.h"
 #include "DesignSearch.h"
+#include "GameLoad.h"
+#include "GameSave.h"
 #include "GameText.h"
 #include "SavePath.h"
 #include "Texts.h"
@@ -79,23 +81,63 @@ std::optional<std::size_t> findName(const std::string& gameShips, const QString&
     return shipdesign::FindDesign(gameShips, *bytes, start);
 }
 
+QString text(const char* latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+// Each message is filled in one call, so a % in a path can never be taken for a placeholder.
 QString loadFailureMessage(const QString& path, const savedgame::LoadResult& result)
 {
+    using savedgame::LoadProblem;
     switch (result.problem) {
-    case savedgame::LoadProblem::CannotOpen:
-        return QString::fromLatin1(texts::editor::CannotOpenFile).arg(path, result.systemReason);
-    case savedgame::LoadProblem::NotAFile:
-        return QString::fromLatin1(texts::editor::NotARegularFile).arg(path);
-    case savedgame::LoadProblem::CannotRead:
-        return QString::fromLatin1(texts::editor::CannotReadFile).arg(path, result.systemReason);
-    case savedgame::LoadProblem::TooShort:
-    case savedgame::LoadProblem::None:
+    case LoadProblem::CannotOpen:
+        return text(texts::editor::CannotOpenFile).arg(path, result.systemReason);
+    case LoadProblem::NotAFile:
+        return text(texts::editor::NotARegularFile).arg(path);
+    case LoadProblem::TooLarge:
+        return text(texts::editor::FileTooLarge)
+            .arg(path, number(result.fileSize), number(savedgame::MaxGameFileSize / (1024 * 1024)));
+    case LoadProblem::ShortRead:
+        return text(texts::editor::CannotReadFile)
+            .arg(path, number(result.bytesRead), number(result.fileSize), result.systemReason);
+    case LoadProblem::Changed:
+        return text(texts::editor::ChangedWhileRead).arg(path);
+    case LoadProblem::TooShort:
+    case LoadProblem::None:
         break;
     }
-    return QString::fromLatin1(texts::editor::FileTooShort)
-        .arg(path)
-        .arg(result.fileSize)
-        .arg(static_cast<qulonglong>(savedgame::FixedPiecesLength));
+    return text(texts::editor::FileTooShort)
+        .arg(path, number(result.fileSize), number(savedgame::FixedPiecesLength));
+}
+
+QString saveFailureReason(const savedgame::SaveResult& result)
+{
+    using savedgame::SaveProblem;
+    switch (result.problem) {
+    case SaveProblem::NotAFile:
+        return text(texts::editor::SaveTargetNotAFile);
+    case SaveProblem::ReadOnly:
+        return text(texts::editor::SaveTargetReadOnly);
+    case SaveProblem::CannotCreate:
+        return text(texts::editor::CannotCreateBeside).arg(result.systemReason);
+    case SaveProblem::CannotWrite:
+        return text(texts::editor::ShortWrite).arg(number(result.written), number(result.total), result.systemReason);
+    case SaveProblem::CannotSync:
+        return text(texts::editor::CannotSyncFile).arg(result.systemReason);
+    case SaveProblem::CannotClose:
+        return text(texts::editor::CannotCloseFile).arg(result.systemReason);
+    case SaveProblem::CannotReplace:
+    case SaveProblem::FolderNotSynced:
+    case SaveProblem::None:
+        break;
+    }
+    return text(texts::editor::CannotReplaceFile).arg(result.systemReason);
 }
 
 }  // namespace
@@ -426,15 +468,34 @@ void Edit1::cmdSave1_Click()
 {
     SavePath_ = savedgame::makeSavePath(GamePath_);
     window_.setCaption(Control::Label7, SavePath_);
-    const savedgame::SaveResult result = savedgame::writeGameImage(image_, SavePath_);
-    if (!result.saved) {
-        window_.setCaption(Control::Label7, GamePath_);
-        window_.messageBox(QString::fromLatin1(texts::editor::SaveFailed).arg(SavePath_, result.systemReason),
-                           QString::fromLatin1(texts::editor::SaveFailedTitle));
+    const QStringList slotTenNames = savedgame::slotTenNamesBeside(GamePath_);
+    if (slotTenNames.size() > 1) {
+        refuseSave(text(texts::editor::SeveralSlotTenFiles).arg(slotTenNames.join(QStringLiteral(", "))));
         return;
     }
-    window_.messageBox(QString::fromLatin1(texts::editor::GameSaved), QString::fromLatin1(texts::editor::GameSavedTitle));
+    if (savedgame::leadsToLoadedGame(SavePath_, GamePath_)) {
+        refuseSave(text(texts::editor::LeadsToLoadedGame).arg(GamePath_));
+        return;
+    }
+    const savedgame::SaveResult result = savedgame::writeGameImage(image_, SavePath_);
+    if (result.problem == savedgame::SaveProblem::FolderNotSynced) {
+        window_.messageBox(text(texts::editor::SaveNotDurable).arg(SavePath_, result.systemReason),
+                           text(texts::editor::SaveFailedTitle));
+        return;
+    }
+    if (!result.saved()) {
+        refuseSave(saveFailureReason(result));
+        return;
+    }
+    window_.messageBox(text(texts::editor::GameSaved), text(texts::editor::GameSavedTitle));
     endProgram();
+}
+
+// Nothing was written: the file line names the loaded game again, not a file that may not exist.
+void Edit1::refuseSave(const QString& reason)
+{
+    window_.setCaption(Control::Label7, GamePath_);
+    window_.messageBox(text(texts::editor::SaveFailed).arg(SavePath_, reason), text(texts::editor::SaveFailedTitle));
 }
 
 void Edit1::endProgram()

@@ -73,6 +73,7 @@ private:
     bool showFoundDesign(std::optional<std::size_t> found);
     [[nodiscard]] bool noDesign() const;
     void endProgram();
+    void refuseSave(const QString& reason);
 
     EditorWindow& window_;
     savedgame::GameImage image_;

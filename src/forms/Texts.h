@@ -40,15 +40,35 @@ inline constexpr char NowEdit[] = "Now edit your saved game.";
 inline constexpr char LoadFailedTitle[] = "Cannot Open Saved Game";
 inline constexpr char CannotOpenFile[] = "Cannot open the saved game\n%1\n\n%2";
 inline constexpr char NotARegularFile[] = "Cannot open the saved game\n%1\n\nIt is not a regular file.";
-inline constexpr char CannotReadFile[] = "Cannot read the saved game\n%1\n\n%2";
+inline constexpr char CannotReadFile[] = "Cannot read the saved game\n%1\n\nCould read only %2 of %3 bytes: %4";
+inline constexpr char ChangedWhileRead[] =
+    "Cannot read the saved game\n%1\n\nIt changed while it was being read. Try again once nothing else is writing it.";
 inline constexpr char FileTooShort[] =
     "The file\n%1\nis too short to be a saved game: it holds %2 bytes, and a saved game needs at least %3.";
+inline constexpr char FileTooLarge[] =
+    "The file\n%1\nis too large to be a saved game: it holds %2 bytes, and the editor opens no file above %3 MiB.";
 
 // Saving and exit.
 inline constexpr char GameSaved[] = "Game Saved in slot 10. Exiting program.";
 inline constexpr char GameSavedTitle[] = "Goodbye";
 inline constexpr char SaveFailed[] = "The game could not be saved to\n%1\n\n%2\n\nNo file was changed.";
 inline constexpr char SaveFailedTitle[] = "Save Failed";
+// The reasons a save gives in place of %2 above.
+inline constexpr char SeveralSlotTenFiles[] =
+    "The folder holds more than one slot-10 file (%1), and the game may read any of them. "
+    "Remove all but one, then press Save Game again.";
+inline constexpr char LeadsToLoadedGame[] =
+    "It is a link to the game you opened, %1, which saving would overwrite.";
+inline constexpr char SaveTargetNotAFile[] = "It is not a regular file.";
+inline constexpr char SaveTargetReadOnly[] = "The slot-10 file is read-only.";
+inline constexpr char CannotCreateBeside[] = "No new file can be made in its folder: %1";
+inline constexpr char ShortWrite[] = "Only %1 of %2 bytes could be written: %3";
+inline constexpr char CannotSyncFile[] = "The new file could not be written to the disk: %1";
+inline constexpr char CannotCloseFile[] = "The new file could not be closed: %1";
+inline constexpr char CannotReplaceFile[] = "The new file could not take the old one's place: %1";
+inline constexpr char SaveNotDurable[] =
+    "The game was written to\n%1\nbut the system could not confirm that its name is safely on the disk: %2\n\n"
+    "Press Save Game again to be sure.";
 
 // Finding a design.
 inline constexpr char FindShipPrompt[] = "Enter the full ships name (case sensitive):";

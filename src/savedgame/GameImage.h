@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
-
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace savedgame {
 
@@ -18,6 +18,10 @@ inline constexpr std::size_t CreditsFileOffset = HeadLength;
 inline constexpr std::size_t ShipsFileOffset = HeadLength + CreditsLength;
 inline constexpr std::size_t FixedPiecesLength = HeadLength + CreditsLength + ShipsLength;
 
+// Saved games are a few hundred KB; anything far above is not one, and is refused before
+// it is read rather than allowed to exhaust memory.
+inline constexpr std::size_t MaxGameFileSize = std::size_t(64) * 1024 * 1024;
+
 // The whole saved game in memory, one char per file byte, nothing translated.
 struct GameImage {
     std::string GameHead;
@@ -26,31 +30,23 @@ struct GameImage {
     std::string GameTail;
 };
 
+inline constexpr std::size_t PieceCount = 4;
+
+// The pieces in file order, with the length each takes from a file of fileSize bytes
+// (at least FixedPiecesLength).
+[[nodiscard]] std::array<std::string*, PieceCount> piecesInFileOrder(GameImage& image);
+[[nodiscard]] std::array<std::size_t, PieceCount> pieceLengths(std::size_t fileSize);
+
+// Cuts a whole file's bytes into the pieces, reusing their storage. A file shorter than
+// the three fixed pieces changes nothing and gives false.
+[[nodiscard]] bool splitIntoPieces(std::string_view fileBytes, GameImage& image);
+
+// What a save writes, in order: the four pieces back to back, then CR LF.
+[[nodiscard]] std::array<std::string_view, PieceCount + 1> savedParts(const GameImage& image);
+
 // 0-based access inside one piece. Out-of-range offsets throw std::out_of_range:
 // a caller that strays past a piece must fail loudly, never write elsewhere.
 [[nodiscard]] Byte byteAt(const std::string& piece, std::size_t offset);
 void setByte(std::string& piece, std::size_t offset, Byte value);
-
-// NotAFile: a folder, a pipe or a device, which could block the read or never end it.
-enum class LoadProblem { None, CannotOpen, NotAFile, CannotRead, TooShort };
-
-struct LoadResult {
-    GameImage image;              // all four pieces empty unless problem is None
-    LoadProblem problem = LoadProblem::None;
-    qint64 fileSize = 0;          // bytes found, for the TooShort message
-    QString systemReason;         // the platform's words for CannotOpen / CannotRead
-};
-
-// Reads the whole file once; a file shorter than the three fixed pieces loads nothing.
-[[nodiscard]] LoadResult loadGameImage(const QString& path);
-
-struct SaveResult {
-    bool saved = false;
-    QString systemReason;         // why not, when saved is false
-};
-
-// Writes the four pieces back to back, then CR LF, atomically: the file at path is
-// either the complete new image or exactly what it was before.
-[[nodiscard]] SaveResult writeGameImage(const GameImage& image, const QString& path);
 
 }  // namespace savedgame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace savedgame {
 
@@ -10,5 +11,13 @@ inline constexpr char SlotTenFileName[] = "Save10.gam";
 // name differs from Save10.gam only in letter case, that file is the one to replace,
 // so the game never keeps reading a stale twin.
 [[nodiscard]] QString makeSavePath(const QString& gamePath);
+
+// Every entry beside the loaded game named Save10.gam in any letter case, in name order.
+// With more than one, the game may read any of them, so none is safe to replace alone.
+[[nodiscard]] QStringList slotTenNamesBeside(const QString& gamePath);
+
+// True when the slot-10 path is a link that leads to the loaded game itself (and that
+// game is not a slot-10 file): replacing it would overwrite the game the user opened.
+[[nodiscard]] bool leadsToLoadedGame(const QString& savePath, const QString& gamePath);
 
 }  // namespace savedgame

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 using editor::Control;
@@ -21,6 +23,14 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::string original_;
     QString gamePath_;
+
+    static std::map<QString, std::string> snapshotOf(const QDir& folder)
+    {
+        std::map<QString, std::string> files;
+        for (const QString& name : folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            files[name] = synthetic::readFile(folder.filePath(name));
+        return files;
+    }
 
     void loadInto(FakeEditorWindow& window, editor::Edit1& edit)
     {
@@ -106,26 +116,36 @@ private slots:
     void badFilesAreReportedAndTheDialogOfferedAgain_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<int>("size");  // -1: no such file, -2: a folder
+        QTest::addColumn<qint64>("size");  // -1: no such file, -2: a folder
         QTest::addColumn<QString>("expectedWords");
 
-        QTest::newRow("missing") << "NOPE.GAM" << -1 << "Cannot open";
-        QTest::newRow("a folder") << "FOLDER.GAM" << -2 << "Cannot open";
-        QTest::newRow("empty") << "EMPTY.GAM" << 0 << "holds 0 bytes";
-        QTest::newRow("one byte short") << "SHORT.GAM" << 206123 << "holds 206123 bytes";
+        const auto aboveTheBound = static_cast<qint64>(savedgame::MaxGameFileSize) + 1;
+        QTest::newRow("missing") << "NOPE.GAM" << qint64(-1) << "Cannot open";
+        QTest::newRow("a folder") << "FOLDER.GAM" << qint64(-2) << "Cannot open";
+        QTest::newRow("empty") << "EMPTY.GAM" << qint64(0) << "holds 0 bytes, and a saved game needs at least 206124.";
+        QTest::newRow("one byte short")
+            << "SHORT.GAM" << qint64(206123) << "holds 206123 bytes, and a saved game needs at least 206124.";
+        QTest::newRow("placeholders in the name")
+            << "SAVE%1%2.GAM" << qint64(1000) << "holds 1000 bytes, and a saved game needs at least 206124.";
+        QTest::newRow("above the size bound")
+            << "HUGE.GAM" << aboveTheBound
+            << QStringLiteral("it holds %1 bytes, and the editor opens no file above 64 MiB.").arg(aboveTheBound);
     }
 
     void badFilesAreReportedAndTheDialogOfferedAgain()
     {
         QFETCH(QString, fileName);
-        QFETCH(int, size);
+        QFETCH(qint64, size);
         QFETCH(QString, expectedWords);
 
-        QString badPath = QDir(dir_->path()).filePath(fileName);
-        if (size == -2)
+        const QString badPath = QDir(dir_->path()).filePath(fileName);
+        if (size == -2) {
             QVERIFY(QDir(dir_->path()).mkdir(fileName));
-        else if (size >= 0)
-            badPath = synthetic::writeFile(dir_->path(), fileName, original_.substr(0, static_cast<std::size_t>(size)));
+        } else if (size >= 0) {
+            // Sparse past the game's own bytes, so a file above the bound costs no disk.
+            synthetic::writeFile(dir_->path(), fileName, original_.substr(0, std::min<std::size_t>(size, original_.size())));
+            QVERIFY(QFile::resize(badPath, size));
+        }
 
         FakeEditorWindow window;
         editor::Edit1 edit(window);
@@ -136,8 +156,7 @@ private slots:
         QCOMPARE(window.messages.size(), 1u);
         QVERIFY2(window.messages[0].text.contains(badPath), qPrintable(window.messages[0].text));
         QVERIFY2(window.messages[0].text.contains(expectedWords), qPrintable(window.messages[0].text));
-        if (size >= 0)
-            QVERIFY(window.messages[0].text.contains(QStringLiteral("206124")));
+        QCOMPARE(window.messages[0].title, QStringLiteral("Cannot Open Saved Game"));
         QVERIFY(!edit.ended());
         QCOMPARE(edit.GamePath(), gamePath_);
         QCOMPARE(window.captions[Control::Label7], gamePath_);
@@ -250,6 +269,54 @@ private slots:
 
         edit.cmdExit2_Click();
         QVERIFY(edit.ended());
+    }
+
+    // Refusals that come before anything is written: the folder stays exactly as it was.
+    void saveIsRefusedWhenSlotTenIsNotSafeToReplace_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QStringList>("expectedWords");
+
+        QTest::newRow("two case variants")
+            << "variants" << QStringList{"more than one slot-10 file (SAVE10.GAM, save10.gam)", "Remove all but one"};
+        QTest::newRow("a link to the loaded game") << "link" << QStringList{"It is a link to the game you opened, "};
+        QTest::newRow("a read-only slot-10 file") << "read-only" << QStringList{"The slot-10 file is read-only."};
+    }
+
+    void saveIsRefusedWhenSlotTenIsNotSafeToReplace()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QStringList, expectedWords);
+        const QDir folder(dir_->path());
+        if (shape == QLatin1String("variants")) {
+            synthetic::writeFile(folder.path(), QStringLiteral("save10.gam"), "old lower");
+            synthetic::writeFile(folder.path(), QStringLiteral("SAVE10.GAM"), "old upper");
+        } else if (shape == QLatin1String("link")) {
+            QVERIFY(QFile::link(gamePath_, folder.filePath(QStringLiteral("Save10.gam"))));
+        } else {
+            const QString slotTen = synthetic::writeFile(folder.path(), QStringLiteral("Save10.gam"), "old");
+            QVERIFY(QFile::setPermissions(slotTen, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const auto before = snapshotOf(folder);
+
+        FakeEditorWindow window;
+        editor::Edit1 edit(window);
+        loadInto(window, edit);
+        window.select(Control::List1, 4);
+        edit.List1_Click();
+        edit.cmdSave1_Click();
+
+        QVERIFY(!edit.ended());
+        QCOMPARE(window.messages.size(), 1u);
+        QCOMPARE(window.messages[0].title, QStringLiteral("Save Failed"));
+        const QString& text = window.messages[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("The game could not be saved to\n") + edit.SavePath()), qPrintable(text));
+        for (const QString& words : expectedWords)
+            QVERIFY2(text.contains(words), qPrintable(text));
+        if (shape == QLatin1String("link"))
+            QVERIFY2(text.contains(gamePath_ + QStringLiteral(", which saving would overwrite.")), qPrintable(text));
+        QCOMPARE(window.captions[Control::Label7], gamePath_);
+        QVERIFY(snapshotOf(folder) == before);
     }
 
     void exitAndTheCloseBoxWriteNothing_data()

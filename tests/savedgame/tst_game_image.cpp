@@ -1,6 +1,8 @@
 #include "Credits.h"
 #include "GameFiles.h"
 #include "GameImage.h"
+#include "GameLoad.h"
+#include "GameSave.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,7 +101,7 @@ void GameImageTest::savedFileIsTheLoadedFileFollowedByLineEnd()
     QCOMPARE(joinedPieces(loaded.image), input);
 
     const SaveResult result = writeGameImage(loaded.image, pathOf("out.gam"));
-    QVERIFY2(result.saved, qPrintable(result.systemReason));
+    QVERIFY2(result.saved(), qPrintable(result.systemReason));
     const QByteArray output = gamefiles::readFile(pathOf("out.gam"));
     QCOMPARE(output.size(), input.size() + 2);
     QCOMPARE(output, input + "\r\n");
@@ -134,7 +136,7 @@ void GameImageTest::editsReachTheirFileOffsets()
     expected += "\r\n";
 
     const SaveResult result = writeGameImage(image, pathOf("edited-out.gam"));
-    QVERIFY2(result.saved, qPrintable(result.systemReason));
+    QVERIFY2(result.saved(), qPrintable(result.systemReason));
     QCOMPARE(gamefiles::readFile(pathOf("edited-out.gam")), expected);
 }
 

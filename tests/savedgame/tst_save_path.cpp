@@ -11,6 +11,9 @@ class SavePathTest : public QObject {
 private slots:
     void slotTenFileInTheLoadedFilesFolder_data();
     void slotTenFileInTheLoadedFilesFolder();
+    void everySlotTenNameBesideTheGame();
+    void aLinkToTheLoadedGameIsRecognised_data();
+    void aLinkToTheLoadedGameIsRecognised();
 };
 
 void SavePathTest::slotTenFileInTheLoadedFilesFolder_data()
@@ -59,6 +62,61 @@ void SavePathTest::slotTenFileInTheLoadedFilesFolder()
     }
 
     QCOMPARE(savedgame::makeSavePath(dir.filePath(loaded)), dir.filePath(expected));
+}
+
+void SavePathTest::everySlotTenNameBesideTheGame()
+{
+    const QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    for (const char* name : {"save10.gam", "SAVE10.GAM", "Save10.gam.bak", "SAVE1.GAM"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(dir.mkdir(QStringLiteral("Save10.GAM")));
+    QVERIFY(QFile::link(QStringLiteral("nowhere"), dir.filePath(QStringLiteral("sAVE10.gam"))));
+
+    QCOMPARE(savedgame::slotTenNamesBeside(dir.filePath(QStringLiteral("SAVE1.GAM"))),
+             QStringList({"SAVE10.GAM", "Save10.GAM", "sAVE10.gam", "save10.gam"}));
+}
+
+void SavePathTest::aLinkToTheLoadedGameIsRecognised_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("slotTen");      // a file of its own when linkTarget is empty
+    QTest::addColumn<QString>("linkTarget");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("link to the loaded game") << "SAVE1.GAM" << "Save10.gam" << "SAVE1.GAM" << true;
+    QTest::newRow("link through a link") << "SAVE1.GAM" << "Save10.gam" << "alias.gam" << true;
+    QTest::newRow("link to another game") << "SAVE1.GAM" << "Save10.gam" << "SAVE2.GAM" << false;
+    QTest::newRow("a file of its own") << "SAVE1.GAM" << "Save10.gam" << "" << false;
+    QTest::newRow("the loaded game is a slot-10 file") << "SAVE10.GAM" << "Save10.gam" << "SAVE10.GAM" << false;
+}
+
+void SavePathTest::aLinkToTheLoadedGameIsRecognised()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, slotTen);
+    QFETCH(QString, linkTarget);
+    QFETCH(bool, expected);
+
+    const QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    for (const QString& name : {loaded, QStringLiteral("SAVE2.GAM")}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(loaded, dir.filePath(QStringLiteral("alias.gam"))));
+    if (linkTarget.isEmpty()) {
+        QFile file(dir.filePath(slotTen));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QFile::link(linkTarget, dir.filePath(slotTen)));
+    }
+
+    QCOMPARE(savedgame::leadsToLoadedGame(dir.filePath(slotTen), dir.filePath(loaded)), expected);
 }
 
 QTEST_GUILESS_MAIN(SavePathTest)

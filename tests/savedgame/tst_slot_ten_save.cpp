@@ -1,5 +1,7 @@
 #include "GameFiles.h"
 #include "GameImage.h"
+#include "GameLoad.h"
+#include "GameSave.h"
 #include "SavePath.h"
 
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +37,9 @@ private slots:
     void removedFolderFailsCleanly();
     void fileSizeLimitFailsCleanly_data();
     void fileSizeLimitFailsCleanly();
+    void replacementKeepsOwnerGroupAndMode_data();
+    void replacementKeepsOwnerGroupAndMode();
+    void aLinkIsFollowedToTheFileItNames();
 
 private:
     [[nodiscard]] QString pathOf(const QString& name) const { return dir_->filePath(name); }
@@ -67,7 +73,7 @@ void SlotTenSaveTest::replacesAnOldSlotTenFileWhole()
     const QString savePath = makeSavePath(pathOf("SAVE3.GAM"));
     QCOMPARE(savePath, pathOf("Save10.gam"));
     const SaveResult result = writeGameImage(image, savePath);
-    QVERIFY2(result.saved, qPrintable(result.systemReason));
+    QVERIFY2(result.saved(), qPrintable(result.systemReason));
 
     const QMap<QString, QByteArray> expected{{"SAVE3.GAM", game}, {"Save10.gam", game + "\r\n"}};
     QCOMPARE(gamefiles::snapshot(dir_->path()), expected);
@@ -83,7 +89,7 @@ void SlotTenSaveTest::savesOverTheLoadedSlotTenFile()
     const QString savePath = makeSavePath(pathOf("Save10.gam"));
     QCOMPARE(savePath, pathOf("Save10.gam"));
     const SaveResult result = writeGameImage(image, savePath);
-    QVERIFY2(result.saved, qPrintable(result.systemReason));
+    QVERIFY2(result.saved(), qPrintable(result.systemReason));
 
     QByteArray expected = game + "\r\n";
     expected[109124 + 17] = '\x42';
@@ -100,7 +106,7 @@ void SlotTenSaveTest::folderUnderTheSlotTenNameFailsCleanly()
     const QMap<QString, QByteArray> before = gamefiles::snapshot(dir_->path());
 
     const SaveResult result = writeGameImage(image, makeSavePath(pathOf("SAVE3.GAM")));
-    QVERIFY(!result.saved);
+    QVERIFY(!result.saved());
     QVERIFY(!result.systemReason.isEmpty());
     QCOMPARE(gamefiles::snapshot(dir_->path()), before);
 }
@@ -113,7 +119,7 @@ void SlotTenSaveTest::removedFolderFailsCleanly()
     QVERIFY(QDir(pathOf("Orion2")).removeRecursively());
 
     const SaveResult result = writeGameImage(image, makeSavePath(pathOf("Orion2/SAVE3.GAM")));
-    QVERIFY(!result.saved);
+    QVERIFY(!result.saved());
     QVERIFY(!result.systemReason.isEmpty());
     QVERIFY(gamefiles::snapshot(dir_->path()).isEmpty());
 }
@@ -151,7 +157,7 @@ void SlotTenSaveTest::fileSizeLimitFailsCleanly()
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(LimitNotSet);
         const SaveResult result = writeGameImage(image, savePath);
-        if (result.saved)
+        if (result.saved())
             _exit(SaveSucceeded);
         _exit(result.systemReason.isEmpty() ? SaveFailedWithoutReason : SaveFailedWithReason);
     }
@@ -160,6 +166,63 @@ void SlotTenSaveTest::fileSizeLimitFailsCleanly()
     QVERIFY2(WIFEXITED(status), "the saving process was ended by a signal");
     QCOMPARE(WEXITSTATUS(status), int(SaveFailedWithReason));
     QCOMPARE(gamefiles::snapshot(dir_->path()), before);
+}
+
+void SlotTenSaveTest::replacementKeepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<bool>("giveAway");   // owned by nobody:nogroup, which only root can arrange
+    QTest::addColumn<uint>("mode");
+
+    QTest::newRow("a player's private file") << true << uint(0640);
+    QTest::newRow("set-group-id kept") << true << uint(02660);
+    QTest::newRow("own file, unusual mode") << false << uint(0604);
+}
+
+void SlotTenSaveTest::replacementKeepsOwnerGroupAndMode()
+{
+    QFETCH(bool, giveAway);
+    QFETCH(uint, mode);
+    if (giveAway && ::geteuid() != 0)
+        QSKIP("only root can give a file to another owner");
+    constexpr uid_t Nobody = 65534;
+    constexpr gid_t NoGroup = 65534;
+    GameImage image;
+    QVERIFY(loadFixture("SAVE3.GAM", gamefiles::countingBytes(GameLength), image));
+    const QByteArray slotTen = QFile::encodeName(pathOf("Save10.gam"));
+    QVERIFY(gamefiles::writeFile(pathOf("Save10.gam"), "old"));
+    if (giveAway)
+        QCOMPARE(::chown(slotTen.constData(), Nobody, NoGroup), 0);
+    QCOMPARE(::chmod(slotTen.constData(), mode), 0);
+    struct stat before {};
+    QCOMPARE(::stat(slotTen.constData(), &before), 0);
+
+    const SaveResult result = writeGameImage(image, pathOf("Save10.gam"));
+    QVERIFY2(result.saved(), qPrintable(result.systemReason));
+
+    struct stat after {};
+    QCOMPARE(::stat(slotTen.constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(uint(after.st_mode & 07777), mode);
+    QCOMPARE(gamefiles::readFile(pathOf("Save10.gam")).size(), SavedLength);
+}
+
+void SlotTenSaveTest::aLinkIsFollowedToTheFileItNames()
+{
+    GameImage image;
+    QVERIFY(loadFixture("SAVE3.GAM", gamefiles::countingBytes(GameLength), image));
+    QVERIFY(QDir(dir_->path()).mkdir("slots"));
+    QVERIFY(gamefiles::writeFile(pathOf("slots/ten.gam"), "old"));
+    QVERIFY(QFile::link(QStringLiteral("slots/ten.gam"), pathOf("Save10.gam")));
+
+    const SaveResult result = writeGameImage(image, pathOf("Save10.gam"));
+    QVERIFY2(result.saved(), qPrintable(result.systemReason));
+
+    QCOMPARE(QFileInfo(pathOf("Save10.gam")).symLinkTarget(), pathOf("slots/ten.gam"));
+    QCOMPARE(gamefiles::readFile(pathOf("slots/ten.gam")), gamefiles::countingBytes(GameLength) + "\r\n");
+    QCOMPARE(QDir(pathOf("slots")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"ten.gam"});
 }
 
 QTEST_GUILESS_MAIN(SlotTenSaveTest)
