@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Cancelling the Open dialog: a message box says so, the program ends, and nothing is written.
+# Without a window manager the splash and the editor are centred by their bare windows.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 60
+e2e_begin
 e2e_start_program
 e2e_wait_splash_then_editor
+e2e_expect_centred "$E2E_SPLASH" "the splash"
+e2e_expect_centred "$E2E_EDITOR" "the editor"
 e2e_wait_window Open
 e2e_keys "$E2E_WINDOW" Escape
 e2e_wait_window_gone "$E2E_WINDOW" "the Open dialog"

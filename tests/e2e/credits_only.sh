@@ -3,7 +3,7 @@
 # change, the fourth stays, and the loaded file is left as it was.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 60
+e2e_begin
 "$E2E_GAME" make "$e2e_games/SAVE1.GAM" tail=1000 credits=17,34,51,68
 e2e_remember_folder "$e2e_games"
 e2e_start_program

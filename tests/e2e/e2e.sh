@@ -4,12 +4,18 @@
 #
 # The environment names the programs under test: VORLUND (the editor), E2E_GAME (the fixture
 # maker and checker). Set E2E_KEEP=1 to keep the scenario's folder for a look afterwards.
+#
+# Every step waits for what it expects to see, never for a fixed time. Its deadline (E2E_WAIT
+# seconds, 60 unless set) only turns a hang into a clear report; it is generous because a
+# sanitizer build on a busy machine can be many times slower than a plain one. The scenario's
+# overall limit (120 s unless e2e_begin is given one) is the backstop below CTest's own.
 
 set -euo pipefail
 
 readonly E2E_TITLE='Vorlund! for Master of Orion II'
 readonly E2E_HELP_TITLE='Vorlund! Help for Master of Orion II'
 readonly E2E_SKIP=77
+readonly E2E_STEP_LIMIT=60
 
 # The editor's controls: left, top, width, height in twips inside the client area (15 per pixel).
 declare -A E2E_CONTROLS=(
@@ -39,6 +45,7 @@ E2E_STARTED=$(date +%s%N)
 E2E_MOUNTS=()
 e2e_work=''
 e2e_xvfb_pid=''
+e2e_window_manager_pid=''
 e2e_program_pid=''
 e2e_watchdog_pid=''
 E2E_EXIT_CODE=''
@@ -94,6 +101,16 @@ e2e_step() {
     e2e_log "$*"
 }
 
+# True once the process has ended, false when it still runs after this many seconds.
+e2e_reaped_within() {
+    local seconds=$1 pid=$2 deadline
+    deadline=$((SECONDS + seconds))
+    while kill -0 "$pid" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
 e2e_cleanup() {
     local status=$?
     set +e
@@ -101,9 +118,9 @@ e2e_cleanup() {
     [ -n "$e2e_watchdog_pid" ] && kill "$e2e_watchdog_pid" 2>/dev/null
     if [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null; then
         kill "$e2e_program_pid" 2>/dev/null
-        sleep 0.2
-        kill -KILL "$e2e_program_pid" 2>/dev/null
+        e2e_reaped_within 5 "$e2e_program_pid" || kill -KILL "$e2e_program_pid" 2>/dev/null
     fi
+    [ -n "$e2e_window_manager_pid" ] && kill "$e2e_window_manager_pid" 2>/dev/null
     [ -n "$e2e_xvfb_pid" ] && kill "$e2e_xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     local mount
@@ -136,15 +153,16 @@ e2e_mount() {
     E2E_MOUNTS=("$target" "${E2E_MOUNTS[@]}")
 }
 
-# Starts the scenario: its folder, an overall time limit and a private X server.
+# Starts the scenario: its folder, an overall time limit and a private X server of
+# E2E_SCREEN pixels (1024x768 unless set).
 #   games   where the scenario puts its saved games ($e2e_games)
 #   cwd     the program's working directory, which must stay empty
 e2e_begin() {
-    local limit=${1:-90}
+    local limit=${1:-120}
     [ -x "${VORLUND:-}" ] || { echo "VORLUND must name the built editor" >&2; exit 2; }
     [ -x "${E2E_GAME:-}" ] || { echo "E2E_GAME must name the built e2e_game" >&2; exit 2; }
     local tool
-    for tool in Xvfb xdotool xwininfo; do
+    for tool in Xvfb xdotool xwininfo xprop; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
     done
 
@@ -155,23 +173,45 @@ e2e_begin() {
     chmod 700 "$e2e_work/xdg/runtime"
     trap e2e_cleanup EXIT
     trap 'e2e_fail "the overall limit of '"$limit"' s was reached"' USR1
-    (sleep "$limit" && kill -USR1 $$) >/dev/null 2>&1 &
+    # The watchdog takes its sleep along when cleanup ends it.
+    (
+        trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+        sleep "$limit" &
+        nap=$!
+        wait "$nap" && kill -USR1 $$
+    ) >/dev/null 2>&1 &
     e2e_watchdog_pid=$!
 
     e2e_step "starting Xvfb"
     # Without -noreset the server starts over whenever its last client leaves, and a program
     # that connects right then is turned away.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$e2e_work/display" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$e2e_work/display" \
         >"$e2e_work/xvfb.log" 2>&1 &
     e2e_xvfb_pid=$!
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + E2E_STEP_LIMIT))
     until [ -s "$e2e_work/display" ]; do
         kill -0 "$e2e_xvfb_pid" 2>/dev/null || e2e_fail "Xvfb ended: $(cat "$e2e_work/xvfb.log")"
-        [ $SECONDS -lt $deadline ] || e2e_fail "Xvfb named no display within 10 s"
+        [ $SECONDS -lt $deadline ] || e2e_fail "Xvfb named no display within $E2E_STEP_LIMIT s"
         sleep 0.05
     done
     DISPLAY=:$(head -n 1 "$e2e_work/display")
     export DISPLAY
+}
+
+# Starts openbox on the scenario's X server, as a desktop would run it, with its stock
+# settings, and waits until it manages the screen.
+e2e_start_window_manager() {
+    command -v openbox >/dev/null || e2e_fail "openbox is not installed"
+    e2e_step "starting openbox"
+    XDG_CONFIG_HOME=$e2e_work/xdg/config XDG_CACHE_HOME=$e2e_work/xdg/cache XDG_DATA_HOME=$e2e_work/xdg/data \
+        openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    e2e_window_manager_pid=$!
+    local deadline=$((SECONDS + E2E_STEP_LIMIT))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$e2e_window_manager_pid" 2>/dev/null || e2e_fail "openbox ended: $(cat "$e2e_work/openbox.log")"
+        [ $SECONDS -lt $deadline ] || e2e_fail "openbox did not take the screen within $E2E_STEP_LIMIT s"
+        sleep 0.05
+    done
 }
 
 # Starts the editor as a person would, with nothing of this machine's desktop settings:
@@ -202,7 +242,7 @@ e2e_regex() {
 # Waits until a window with exactly this title is shown, other than the ones listed, and
 # sets E2E_WINDOW to its id.
 e2e_wait_window() {
-    local title=$1 limit=${E2E_WAIT:-10}
+    local title=$1 limit=${E2E_WAIT:-$E2E_STEP_LIMIT}
     shift
     E2E_STEP="waiting for a window titled \"$title\""
     local deadline=$((SECONDS + limit)) id known
@@ -225,8 +265,65 @@ e2e_window_shown() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
+# Sets E2E_OUTER to the window's outer rectangle on the screen, frame and title bar included:
+# left, top, width, height. Without a window manager there is no frame.
+e2e_outer_rect() {
+    local id=$1 info extents left=0 right=0 top=0 bottom=0
+    info=$(xwininfo -id "$id" 2>/dev/null) || e2e_fail "window $id is gone"
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null) || e2e_fail "window $id is gone"
+    if [[ $extents == *=* ]]; then
+        IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+    fi
+    E2E_OUTER=(
+        $(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") - left))
+        $(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") - top))
+        $(($(sed -n 's/^ *Width: *//p' <<<"$info") + left + right))
+        $(($(sed -n 's/^ *Height: *//p' <<<"$info") + top + bottom))
+    )
+}
+
+e2e_screen_size() {
+    local info
+    info=$(xwininfo -root)
+    E2E_SCREEN_SIZE=("$(sed -n 's/^ *Width: *//p' <<<"$info")" "$(sed -n 's/^ *Height: *//p' <<<"$info")")
+}
+
+# The window's outer rectangle lies at (screen width - its width) / 2, (screen height - its height) / 2.
+e2e_expect_centred() {
+    local id=$1 what=$2
+    E2E_STEP="checking that $what is centred"
+    e2e_outer_rect "$id"
+    e2e_screen_size
+    local left=${E2E_OUTER[0]} top=${E2E_OUTER[1]} width=${E2E_OUTER[2]} height=${E2E_OUTER[3]}
+    local centred_left=$(((E2E_SCREEN_SIZE[0] - width) / 2)) centred_top=$(((E2E_SCREEN_SIZE[1] - height) / 2))
+    [ "$left $top" = "$centred_left $centred_top" ] \
+        || e2e_fail "its outer ${width}x$height lies at $left,$top, not at $centred_left,$centred_top"
+    e2e_log "$what is centred: outer ${width}x$height at $left,$top"
+}
+
+# Two windows, frames included, lie whole on the screen and do not overlap.
+e2e_expect_side_by_side() {
+    local first=$1 first_what=$2 second=$3 second_what=$4
+    E2E_STEP="checking that $first_what and $second_what lie side by side"
+    e2e_screen_size
+    e2e_outer_rect "$first"
+    local a=("${E2E_OUTER[@]}")
+    e2e_outer_rect "$second"
+    local b=("${E2E_OUTER[@]}") rect left top width height
+    for rect in "${a[*]}" "${b[*]}"; do
+        read -r left top width height <<<"$rect"
+        [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "${E2E_SCREEN_SIZE[0]}" ] \
+            && [ $((top + height)) -le "${E2E_SCREEN_SIZE[1]}" ] \
+            || e2e_fail "outer ${width}x$height at $left,$top leaves the ${E2E_SCREEN_SIZE[0]}x${E2E_SCREEN_SIZE[1]} screen"
+    done
+    [ $((a[0] + a[2])) -le "${b[0]}" ] || [ $((b[0] + b[2])) -le "${a[0]}" ] \
+        || [ $((a[1] + a[3])) -le "${b[1]}" ] || [ $((b[1] + b[3])) -le "${a[1]}" ] \
+        || e2e_fail "$second_what (outer ${b[2]}x${b[3]} at ${b[0]},${b[1]}) covers part of $first_what (outer ${a[2]}x${a[3]} at ${a[0]},${a[1]})"
+    e2e_log "$second_what (at ${b[0]},${b[1]}) lies beside $first_what (at ${a[0]},${a[1]})"
+}
+
 e2e_wait_window_gone() {
-    local id=$1 what=$2 limit=${E2E_WAIT:-10}
+    local id=$1 what=$2 limit=${E2E_WAIT:-$E2E_STEP_LIMIT}
     E2E_STEP="waiting for $what ($id) to close"
     local deadline=$((SECONDS + limit))
     while e2e_window_shown "$id"; do
@@ -236,13 +333,14 @@ e2e_wait_window_gone() {
 }
 
 # The Open dialog's completion list outlives the dialog by a few milliseconds and would
-# swallow the next click; wait until no pop-up is left.
+# swallow the next click; wait until the program shows no pop-up (a window manager's own
+# pop-ups are not the program's).
 e2e_wait_no_popup() {
     E2E_STEP="waiting for every pop-up to close"
-    local deadline=$((SECONDS + ${E2E_WAIT:-10})) id popup
+    local deadline=$((SECONDS + ${E2E_WAIT:-$E2E_STEP_LIMIT})) id popup
     while :; do
         popup=''
-        for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null); do
             xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && popup=$id
         done
         [ -z "$popup" ] && return 0
@@ -252,7 +350,8 @@ e2e_wait_no_popup() {
 }
 
 e2e_focus() {
-    timeout 5 xdotool windowfocus --sync "$1" || e2e_fail "window $1 did not take the keyboard focus"
+    timeout "${E2E_WAIT:-$E2E_STEP_LIMIT}" xdotool windowfocus --sync "$1" \
+        || e2e_fail "window $1 did not take the keyboard focus"
 }
 
 # Types text into the window (which gets the keyboard focus first), then presses Enter.
@@ -273,11 +372,11 @@ e2e_keys() {
 }
 
 # Presses a button by its access key. Qt shows the button pressed for 100 ms before it clicks,
-# so the next move waits until the click has happened.
+# and a click sent meanwhile would overtake it: so the caller's next move must be to wait for
+# what the button opens (a window), never to click or type.
 e2e_access_key() {
     local id=$1 letter=$2
     e2e_keys "$id" "alt+$letter"
-    sleep 0.3
 }
 
 e2e_click_pixel() {
@@ -310,7 +409,7 @@ e2e_click_item() {
 e2e_wait_splash_then_editor() {
     e2e_wait_window "$E2E_TITLE"
     E2E_SPLASH=$E2E_WINDOW
-    E2E_WAIT=20 e2e_wait_window "$E2E_TITLE" "$E2E_SPLASH"
+    e2e_wait_window "$E2E_TITLE" "$E2E_SPLASH"
     E2E_EDITOR=$E2E_WINDOW
 }
 
@@ -385,7 +484,7 @@ e2e_fail_if_ended() {
 
 # Waits for the program to end and checks its exit code.
 e2e_expect_program_end() {
-    local wanted=${1:-0} limit=${E2E_WAIT:-10}
+    local wanted=${1:-0} limit=${E2E_WAIT:-$E2E_STEP_LIMIT}
     E2E_STEP="waiting for the editor to end"
     local deadline=$((SECONDS + limit))
     while e2e_program_running; do

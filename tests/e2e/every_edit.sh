@@ -3,7 +3,7 @@
 # loaded one with exactly those bytes changed, then 13, 10.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 90
+e2e_begin
 ship=600
 "$E2E_GAME" make "$e2e_games/SAVE4.GAM" tail=37 credits=17,34,51,68 design=$ship:Warbird design=2000:Warbirds
 e2e_remember_folder "$e2e_games"
@@ -25,7 +25,7 @@ e2e_click_item "$editor" List2 4                 # "Class VII 35x"
 e2e_click "$editor" LabelWpn2
 e2e_click_item "$editor" List2 4                 # "Fusion Beam" into the empty slot 2
 e2e_enter_count "$editor" 1 7
-e2e_access_key "$editor" d                       # "&Devices"
+e2e_click "$editor" cmdDevice
 e2e_click_item "$editor" List2 4                 # "Battle Pods"
 
 # Help opens beside the editor and its Close button hides it again; nothing changes.

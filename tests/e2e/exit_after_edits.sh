@@ -2,7 +2,7 @@
 # Edits, then "E&xit": the program ends at once and writes nothing.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 60
+e2e_begin
 "$E2E_GAME" make "$e2e_games/SAVE3.GAM" tail=12 credits=1,2,3,4 design=4000:Nova
 e2e_remember_folder "$e2e_games"
 e2e_start_program

@@ -3,7 +3,7 @@
 # asks again, until a good game loads; saving it unchanged then writes the same bytes.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 90
+e2e_begin
 "$E2E_GAME" make "$e2e_games/EMPTY.GAM" size=0
 "$E2E_GAME" make "$e2e_games/SHORT.GAM" size=206123
 mkdir "$e2e_games/FOLDER.GAM"
@@ -19,11 +19,12 @@ e2e_type_path "$dialog" "$e2e_games/MISSING.GAM"
 e2e_dismiss_message Open "$dialog"
 e2e_window_shown "$dialog" || e2e_fail "the Open dialog closed after the missing path"
 
-# A folder: the dialog opens it and goes on asking.
+# A folder: the dialog opens it and goes on asking. The dialog takes keys in order, so its
+# warning about the next missing path shows that it was still asking after the folder.
 e2e_type_path "$dialog" "$e2e_games/FOLDER.GAM"
-sleep 0.5
+e2e_type_path "$dialog" "$e2e_games/MISSING.GAM"
+e2e_dismiss_message Open "$dialog"
 e2e_window_shown "$dialog" || e2e_fail "the Open dialog closed on a folder"
-e2e_fail_if_ended
 
 # Files too short for a saved game: the editor refuses each and shows the Open dialog again.
 for short in EMPTY.GAM SHORT.GAM; do

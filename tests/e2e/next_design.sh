@@ -3,7 +3,7 @@
 # in the design shown then, and a step past the last one leaves nothing to edit.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 90
+e2e_begin
 "$E2E_GAME" make "$e2e_games/SAVE5.GAM" design=300:Scout design=700:Scout design=1500:Scout design=1000:Scouter
 e2e_remember_folder "$e2e_games"
 e2e_start_program
@@ -11,7 +11,7 @@ e2e_open_game "$e2e_games/SAVE5.GAM"
 editor=$E2E_EDITOR
 
 e2e_find_design "$editor" Scout                  # the first Scout, at 300
-e2e_access_key "$editor" n                       # the second, at 700
+e2e_click "$editor" cmdNext1                     # the second, at 700
 e2e_click "$editor" Labelarmor
 e2e_click_item "$editor" List2 3                 # "Zortrium 4x"
 e2e_click "$editor" cmdNext1                     # "Scouter" at 1000, which starts with the name

@@ -3,7 +3,7 @@
 # question, and the loaded file stays as it was.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 60
+e2e_begin
 "$E2E_GAME" make "$e2e_games/SAVE7.GAM" tail=300 seed=7 credits=9,9,9,9
 "$E2E_GAME" make "$e2e_games/Save10.gam" tail=5000 seed=8
 cp "$e2e_games/SAVE7.GAM" "$e2e_work/SAVE7.GAM.before"

@@ -3,7 +3,7 @@
 # the old Save10.gam survives byte for byte, no partial file is left, and the editor stays open.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 60
+e2e_begin
 "$E2E_GAME" make "$e2e_games/SAVE1.GAM" tail=100 credits=17,34,51,68
 "$E2E_GAME" make "$e2e_games/Save10.gam" size=4000 seed=3
 e2e_remember_folder "$e2e_games"

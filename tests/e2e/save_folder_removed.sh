@@ -3,7 +3,7 @@
 # open, and a following Exit ends it without creating anything.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 60
+e2e_begin
 mkdir "$e2e_games/orion"
 "$E2E_GAME" make "$e2e_games/orion/SAVE1.GAM" credits=17,34,51,68
 e2e_start_program

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/e2e.sh"
 e2e_use_private_mounts "$@"
 
-e2e_begin 60
+e2e_begin
 e2e_mount -t tmpfs -o size=320k tmpfs "$e2e_games"
 "$E2E_GAME" make "$e2e_games/SAVE1.GAM" tail=100 credits=17,34,51,68
 "$E2E_GAME" make "$e2e_games/Save10.gam" size=4000 seed=3

@@ -3,7 +3,7 @@
 # stays open, and a following Exit ends it with every file as it was.
 source "$(dirname "$0")/e2e.sh"
 
-e2e_begin 60
+e2e_begin
 "$E2E_GAME" make "$e2e_games/SAVE1.GAM" credits=17,34,51,68
 mkdir "$e2e_games/Save10.gam"
 "$E2E_GAME" make "$e2e_games/Save10.gam/SAVE2.GAM" size=1000

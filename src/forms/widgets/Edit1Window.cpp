@@ -5,6 +5,7 @@
 #include "OpenDialogFilter.h"
 #include "Pictures.h"
 #include "Texts.h"
+#include "WindowFrame.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -286,7 +287,7 @@ QSize Edit1Window::screenSize() const
 
 QSize Edit1Window::outerSize() const
 {
-    return frameGeometry().size();
+    return windowframe::outerSize(*this);
 }
 
 void Edit1Window::moveTo(QPoint topLeft)

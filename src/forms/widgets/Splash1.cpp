@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "Texts.h"
+#include "WindowFrame.h"
 #include "WindowLook.h"
 
 #include <QCloseEvent>
@@ -76,7 +77,7 @@ Splash1::Splash1(std::function<bool()> openEditor)
 void Splash1::Form_Load()
 {
     const QRect screenArea = screen()->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = windowframe::outerSize(*this);
     move(screenArea.left() + (screenArea.width() - outer.width()) / 2,
          screenArea.top() + (screenArea.height() - outer.height()) / 2);
     SplashCount_ = StartCount;
