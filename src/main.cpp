@@ -8,6 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    // The program places its own windows, which Wayland does not let a client do: unless the
+    // user chose a platform, it runs through X11 (XWayland on a Wayland desktop).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setWindowIcon(pictures::programIcon());
 

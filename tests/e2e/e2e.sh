@@ -216,7 +216,8 @@ e2e_start_window_manager() {
 
 # Starts the editor as a person would, with nothing of this machine's desktop settings:
 # Qt's own Open dialog, and a fresh memory of folders. E2E_FILE_SIZE_LIMIT_KB, when set,
-# limits the size of any file the program writes.
+# limits the size of any file the program writes. E2E_WAYLAND_DESKTOP=1 starts it as from a
+# Wayland desktop that offers X11 through XWayland, without naming a Qt platform.
 e2e_start_program() {
     e2e_step "starting the editor"
     (
@@ -224,6 +225,10 @@ e2e_start_program() {
         export XDG_RUNTIME_DIR=$e2e_work/xdg/runtime XDG_CONFIG_HOME=$e2e_work/xdg/config \
             XDG_CACHE_HOME=$e2e_work/xdg/cache XDG_DATA_HOME=$e2e_work/xdg/data QT_QPA_PLATFORM=xcb
         unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
+        if [ "${E2E_WAYLAND_DESKTOP:-}" = 1 ]; then
+            export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-vorlund-e2e
+            unset QT_QPA_PLATFORM
+        fi
         export LSAN_OPTIONS=suppressions=$E2E_DIR/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}
         [ -n "${E2E_FILE_SIZE_LIMIT_KB:-}" ] && ulimit -f "$E2E_FILE_SIZE_LIMIT_KB"
         exec "$VORLUND"

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -57,6 +59,28 @@ void controlRow(const char* name, const char* className, QRect place, const QStr
     QTest::newRow(name) << QString::fromLatin1(className) << place << caption << textColour << backColour << enabled;
 }
 
+// Answers every input box with Cancel as soon as it shows, and counts them.
+class InputBoxCanceller : public QObject {
+public:
+    InputBoxCanceller()
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                ++shown;
+                width = box->width();
+                box->reject();
+            }
+        });
+        poll_.start(0);
+    }
+
+    int shown = 0;
+    int width = 0;
+
+private:
+    QTimer poll_;
+};
+
 // The control that a click at the centre of widget reaches.
 QWidget* topmostAtCentre(const QWidget& window, const QWidget& widget)
 {
@@ -84,6 +108,11 @@ private slots:
     void tabOrderFollowsTheTableFromExit();
     void buttonsAnswerAccessKeysAndEnter();
     void labelClickRunsItsHandler();
+    void doubleClickOnALabelIsOneClick();
+    void fileLineKeepsBothEndsOfALongPath_data();
+    void fileLineKeepsBothEndsOfALongPath();
+    void inputBoxIsWideEnoughForItsTitle_data();
+    void inputBoxIsWideEnoughForItsTitle();
     void onlyTheUsersListSelectionRunsTheHandler();
     void listAndTextBoxOperationsReadTheWidgets();
     void openDialogShowsSavedGamesInAnyLetterCase();
@@ -301,6 +330,83 @@ void Edit1WindowTest::labelClickRunsItsHandler()
 
     QTest::mouseClick(find<QLabel>("Labelarmor"), Qt::LeftButton);
     QCOMPARE(message->text(), NoShipSelected);
+}
+
+// The platform the program was made for runs a label's click once for a double-click.
+void Edit1WindowTest::doubleClickOnALabelIsOneClick()
+{
+    const auto* ship = find<QLabel>("Ship1");
+    const QPoint middle = ship->geometry().center();
+    InputBoxCanceller findShipBoxes;
+
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, middle);
+    QCOMPARE(findShipBoxes.shown, 1);
+    QCOMPARE(window->caption(Control::Labelmsg), QStringLiteral("No name entered"));
+
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, middle);
+    QCOMPARE(findShipBoxes.shown, 2);
+}
+
+void Edit1WindowTest::fileLineKeepsBothEndsOfALongPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("short path") << QStringLiteral("/games/SAVE1.GAM") << false;
+    QTest::newRow("game in a deep folder") << QStringLiteral("/home/player/GOG Games/Master of Orion 2/SAVE1.GAM")
+                                           << true;
+    QTest::newRow("slot 10 after a save")
+        << QStringLiteral("/home/player/.wine/drive_c/GOG Games/Master of Orion 2/Save10.gam") << true;
+    QTest::newRow("one long name") << QStringLiteral("/home/player/") + QString(80, QLatin1Char('x')) << true;
+}
+
+// The file line is one line: a long path loses its middle, never its file name.
+void Edit1WindowTest::fileLineKeepsBothEndsOfALongPath()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, shortened);
+    const auto* line = find<QLabel>("Label7");
+    window->setCaption(Control::Label7, path);
+
+    QCOMPARE(window->caption(Control::Label7), path);
+    QCOMPARE(line->toolTip(), path);
+    QVERIFY(!line->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QString shown = line->text();
+    QCOMPARE(shown != path, shortened);
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (fileName.size() < 20) QVERIFY2(shown.endsWith(QLatin1Char('/') + fileName), qPrintable(shown));
+    QVERIFY2(shown.startsWith(path.left(5)), qPrintable(shown));
+    // A framed label indents its text by half an "x".
+    const QFontMetrics metrics(line->font());
+    const int indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+    QVERIFY2(metrics.horizontalAdvance(shown) + indent <= line->contentsRect().width(), qPrintable(shown));
+}
+
+void Edit1WindowTest::inputBoxIsWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("weapon count") << QStringLiteral("How many would you like (1-99)")
+                                  << QStringLiteral("Enter Weapon Quantity");
+    QTest::newRow("ship name") << QStringLiteral("Enter the full ships name (case sensitive):")
+                               << QStringLiteral("Find Ship");
+}
+
+// A window manager draws the title in a bold face beside the window icon and the frame's
+// buttons, which take about 100 pixels; the title must not be shortened there.
+void Edit1WindowTest::inputBoxIsWideEnoughForItsTitle()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    InputBoxCanceller boxes;
+    QCOMPARE(window->inputBox(prompt, title), QString());
+    QCOMPARE(boxes.shown, 1);
+
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
+    QVERIFY2(boxes.width >= titleWidth + 100, qPrintable(QStringLiteral("%1 px for a title of %2 px")
+                                                             .arg(boxes.width)
+                                                             .arg(titleWidth)));
 }
 
 void Edit1WindowTest::onlyTheUsersListSelectionRunsTheHandler()

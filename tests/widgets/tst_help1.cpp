@@ -36,6 +36,8 @@ private slots:
     void showsBesideTheEditor();
     void keepsOneWindowUntilItsCloseBox();
     void closeHidesAndHoldsTheFocus();
+    void keysPressTheFocusedClose_data();
+    void keysPressTheFocusedClose();
     void windowDrawsThePictureOverButtonFace();
     void labelsMatchTheirTable_data();
     void labelsMatchTheirTable();
@@ -120,6 +122,26 @@ void Help1Test::closeHidesAndHoldsTheFocus()
     }
 
     QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+}
+
+// As on the editor's buttons, Enter presses the focused button as Space does.
+void Help1Test::keysPressTheFocusedClose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void Help1Test::keysPressTheFocusedClose()
+{
+    QFETCH(int, key);
+    Help1* help = Help1::showBeside(editor_);
+    auto* close = help->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QCOMPARE(help->focusWidget(), close);
+
+    QTest::keyClick(close, Qt::Key(key));
     QVERIFY(!help->isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "Edit1Window.h"
 
 #include "EditorControls.h"
+#include "ElidedLabel.h"
 #include "Help1.h"
 #include "OpenDialogFilter.h"
 #include "Pictures.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,10 +64,29 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 QLabel* makeLabel(QWidget* window, const ControlData& data)
 {
     const QByteArray caption = data.caption.toUtf8();
-    return look::addLabel(window, {data.name, caption.constData(), pixels(data.twips), controlFont(data),
-                                   data.textColour.value_or(windowText()), data.backColour,
-                                   data.border == editorcontrols::Border::Single,
-                                   data.align == editorcontrols::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft});
+    const look::LabelLook labelLook{data.name, caption.constData(), pixels(data.twips), controlFont(data),
+                                    data.textColour.value_or(windowText()), data.backColour,
+                                    data.border == editorcontrols::Border::Single,
+                                    data.align == editorcontrols::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
+    if (data.overflow == editorcontrols::Overflow::Wrap) return look::addLabel(window, labelLook);
+    auto* line = new ElidedLabel(window);
+    look::placeLabel(line, labelLook);
+    // It takes the mouse so that its tooltip, the whole caption, can show.
+    line->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    line->setCaption(data.caption);
+    return line;
+}
+
+// Wide enough that a window manager shows the whole title: its text in the desktop's general font
+// (the program sets its own), bold as title bars draw it, beside the window icon and three frame
+// buttons, each about as wide as the bar is tall.
+int titleBarWidth(const QString& title)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    constexpr int FrameItems = 4;
+    return metrics.horizontalAdvance(title) + FrameItems * 2 * metrics.height();
 }
 
 // A list box or the text box: its ground colour and its text colour.
@@ -178,13 +200,17 @@ void Edit1Window::runClickHandler(Control control)
     if (const editor::Edit1::Handler handler = editor::Edit1::clickHandler(control)) (logic_.*handler)();
 }
 
-// Only labels that have a click handler are watched. A click is a left press and release on the label.
+// Only labels that have a click handler are watched. A click is a left press and release on the label;
+// a double-click is one click, so the release of its second press is not another.
 bool Edit1Window::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick) doubleClicked_ = watched;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         const auto* label = static_cast<QWidget*>(watched);
-        if (release->button() == Qt::LeftButton && label->rect().contains(release->position().toPoint())) {
+        const bool endsDoubleClick = std::exchange(doubleClicked_, nullptr) == watched;
+        if (!endsDoubleClick && release->button() == Qt::LeftButton
+            && label->rect().contains(release->position().toPoint())) {
             const auto clicked = std::find_if(controls_.begin(), controls_.end(),
                                               [label](const auto& entry) { return entry.second == label; });
             runClickHandler(clicked->first);
@@ -204,6 +230,7 @@ Widget* Edit1Window::widget(Control control) const
 QString Edit1Window::caption(Control control) const
 {
     const QWidget* shown = controls_.at(control);
+    if (const auto* line = qobject_cast<const ElidedLabel*>(shown)) return line->caption();
     if (const auto* label = qobject_cast<const QLabel*>(shown)) return label->text();
     if (const auto* button = qobject_cast<const QPushButton*>(shown)) return button->text();
     return {};
@@ -212,7 +239,9 @@ QString Edit1Window::caption(Control control) const
 void Edit1Window::setCaption(Control control, const QString& caption)
 {
     QWidget* shown = controls_.at(control);
-    if (auto* label = qobject_cast<QLabel*>(shown))
+    if (auto* line = qobject_cast<ElidedLabel*>(shown))
+        line->setCaption(caption);
+    else if (auto* label = qobject_cast<QLabel*>(shown))
         label->setText(caption);
     else if (auto* button = qobject_cast<QPushButton*>(shown))
         button->setText(caption);
@@ -312,7 +341,13 @@ void Edit1Window::messageBox(const QString& text, const QString& title)
 
 QString Edit1Window::inputBox(const QString& prompt, const QString& title)
 {
-    const QString typed = QInputDialog::getText(this, title, prompt);
+    QInputDialog box(this);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    // Sized before it shows; its layout would undo a minimum width.
+    const QSize natural = box.sizeHint();
+    box.resize(std::max(natural.width(), titleBarWidth(title)), natural.height());
+    const QString typed = box.exec() == QDialog::Accepted ? box.textValue() : QString();
     activateWindow();
     return typed;
 }

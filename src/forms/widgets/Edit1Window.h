@@ -67,4 +67,6 @@ private:
     const QPixmap background_;
     // Set once the program is ending, so that closing this window does not end it again.
     bool ending_ = false;
+    // The label whose double-click is under way: the release that ends it is no click.
+    QObject* doubleClicked_ = nullptr;
 };

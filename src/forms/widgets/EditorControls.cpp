@@ -125,7 +125,7 @@ std::vector<ControlData> buildTable()
         {Control::List2, "List2", Kind::ListBox, {}, {3840, 3720, 2655, 2010}, WindowText, Peach, Border::None,
          Align::Left, 36},
         {Control::Label7, "Label7", Kind::Label, fromText(design::Label7), {120, 5880, 3495, 255}, Black,
-         LightOrange, Border::Single, Align::Left, 8},
+         LightOrange, Border::Single, Align::Left, 8, Face::Standard, State::Enabled, 100, Overflow::ElideMiddle},
         {Control::Label6, "Label6", Kind::Label, {}, {120, 6120, 3495, 495}, QColor(64, 0, 0), LightOrange,
          Border::Single, Align::Left, 35},
         {Control::Shape2, "Shape2", Kind::Shape, {}, {3840, 5880, 1335, 615}, NoColour, QColor(0, 0, 255), Border::None,

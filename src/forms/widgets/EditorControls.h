@@ -17,6 +17,7 @@ enum class Border { None, Single };
 enum class Align { Left, Centre };
 enum class Face { Standard, Bold };
 enum class State { Enabled, Disabled };
+enum class Overflow { Wrap, ElideMiddle };
 
 struct ControlData {
     editor::Control control;
@@ -37,6 +38,8 @@ struct ControlData {
     State state = State::Enabled;
     // Below 100 narrows a caption that the substitute face makes wider than its box, so that it fits.
     int letterSpacingPercent = 100;
+    // A caption too long for the box: wrapped at words, or (a path on one line) shortened in the middle.
+    Overflow overflow = Overflow::Wrap;
 };
 
 [[nodiscard]] const std::vector<ControlData>& editorControls();

@@ -81,6 +81,8 @@ Help1::Help1()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(look::fromTwips(2640, 4560, 1215, 375));
     Command1->setFont(look::standardFont());
+    // Enter presses it when it has the focus, as Space does, like the editor's buttons.
+    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Help1::Command1_Click);
     Command1->setFocus();
 }

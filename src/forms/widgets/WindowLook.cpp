@@ -30,7 +30,12 @@ QFont comic(qreal pointSize) { return face("Comic Neue", pointSize, false); }
 
 QLabel* addLabel(QWidget* parent, const LabelLook& label)
 {
-    auto* widget = new QLabel(QString::fromUtf8(label.text), parent);
+    return placeLabel(new QLabel(parent), label);
+}
+
+QLabel* placeLabel(QLabel* widget, const LabelLook& label)
+{
+    widget->setText(QString::fromUtf8(label.text));
     widget->setObjectName(QString::fromUtf8(label.name));
     widget->setTextFormat(Qt::PlainText);
     widget->setWordWrap(true);

@@ -35,5 +35,7 @@ struct LabelLook {
 
 // A label that takes no focus and ignores the mouse, placed at its fixed rectangle.
 QLabel* addLabel(QWidget* parent, const LabelLook& label);
+// The same for a label of a kind made by the caller.
+QLabel* placeLabel(QLabel* widget, const LabelLook& label);
 
 }  // namespace look
