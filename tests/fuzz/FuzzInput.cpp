@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "GameImage.h"
+#include "HarnessTables.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr std::size_t HeaderLength = 3;
 
 }  // namespace
 
-FuzzInput splitInput(const std::uint8_t* data, std::size_t size)
+void splitInput(const std::uint8_t* data, std::size_t size, FuzzInput& input)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto headerByte = [&](std::size_t i) { return i < size ? static_cast<std::size_t>(data[i]) : 0u; };
@@ -20,17 +20,16 @@ FuzzInput splitInput(const std::uint8_t* data, std::size_t size)
     const std::size_t tailLength = headerByte(2);
 
     const std::string_view body = bytes.substr(std::min(size, HeaderLength));
-    FuzzInput input;
-    input.script = std::string(body.substr(0, scriptLength));
+    input.script = body.substr(0, scriptLength);
     std::string_view seed = body.substr(std::min(body.size(), scriptLength));
     if (seed.empty())
         seed = bytes.empty() ? std::string_view("\0", 1) : bytes;
 
-    const std::size_t gameLength = std::max(savedgame::FixedPiecesLength + tailLength, seed.size());
-    input.game.reserve(gameLength);
+    const std::size_t gameLength = std::max(table::WholeGameLength + tailLength, seed.size());
+    // Doubling what is there keeps the seed's period with a few copies, not one per seed.
+    input.game.assign(seed.substr(0, gameLength));
     while (input.game.size() < gameLength)
-        input.game.append(seed.substr(0, gameLength - input.game.size()));
-    return input;
+        input.game.append(input.game, 0, std::min(input.game.size(), gameLength - input.game.size()));
 }
 
 ScriptReader::ScriptReader(std::string_view script)

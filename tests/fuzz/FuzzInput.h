@@ -17,11 +17,12 @@ namespace fuzzing {
 inline constexpr std::size_t MaxScriptLength = 2047;
 
 struct FuzzInput {
-    std::string game;
-    std::string script;
+    std::string game;          // kept between inputs, so its storage is reused
+    std::string_view script;   // a view of the input
 };
 
-[[nodiscard]] FuzzInput splitInput(const std::uint8_t* data, std::size_t size);
+// Fills input from the fuzzer's bytes, which must outlive input.script.
+void splitInput(const std::uint8_t* data, std::size_t size, FuzzInput& input);
 
 // Hands out the script's bytes in order; past its end every byte reads as 0.
 class ScriptReader {

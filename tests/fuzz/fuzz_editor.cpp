@@ -1,4 +1,4 @@
-#include "FuzzCase.h"
+#include "EditorCase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
