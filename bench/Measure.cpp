@@ -1,11 +1,8 @@
 #include "Measure.h"
 
 #include <algorithm>
-#include <string>
 
 namespace bench {
-
-namespace {
 
 std::string readableTime(double seconds)
 {
@@ -17,8 +14,6 @@ std::string readableTime(double seconds)
     return text;
 }
 
-}  // namespace
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -26,12 +21,23 @@ double median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void printComparison(const char* what, const Comparison& comparison, double target)
+void printRatio(const std::string& what, double ratio, double target, const std::string& measured,
+                const std::vector<std::string>& notes)
 {
-    std::printf("%-58s ratio %5.2f  target <= %.1f  %-6s (%s vs %s, median of %d rounds)\n", what,
-                comparison.ratio, target, comparison.ratio <= target ? "met" : "MISSED",
-                readableTime(comparison.subjectSeconds).c_str(), readableTime(comparison.floorSeconds).c_str(),
-                comparison.rounds);
+    std::printf("%-58s ratio %5.2f  target <= %.1f  %-6s (%s)\n", what.c_str(), ratio, target,
+                ratio <= target ? "met" : "MISSED", measured.c_str());
+    for (const std::string& note : notes)
+        std::printf("    %s\n", note.c_str());
+    std::fflush(stdout);
+}
+
+void printComparison(const std::string& what, const Comparison& comparison, double target,
+                     const std::vector<std::string>& notes)
+{
+    printRatio(what, comparison.ratio, target,
+               readableTime(comparison.subjectSeconds) + " vs " + readableTime(comparison.floorSeconds)
+                   + ", median of " + std::to_string(comparison.rounds) + " paired rounds",
+               notes);
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 // Timing helpers for the benchmarks: each figure is a ratio between the program's way of
@@ -45,7 +46,14 @@ template <typename Subject, typename Floor>
     return {median(subjectTimes), median(floorTimes), median(ratios), rounds};
 }
 
-void printComparison(const char* what, const Comparison& comparison, double target);
+[[nodiscard]] std::string readableTime(double seconds);
+
+// One figure beside its target: a line with the ratio, then one indented line per note
+// (what each side does, where the files were).
+void printRatio(const std::string& what, double ratio, double target, const std::string& measured,
+                const std::vector<std::string>& notes = {});
+void printComparison(const std::string& what, const Comparison& comparison, double target,
+                     const std::vector<std::string>& notes = {});
 
 // Keeps the compiler from dropping or hoisting work whose result the benchmark ignores.
 template <typename T>

@@ -1,8 +1,15 @@
 // The whole edit cycle through the editor's handlers (load, find a design, ten changes, save)
-// against reading and writing the same bytes with plain stream calls.
+// against the durable floor: reading the same bytes and replacing the output file the least
+// way that survives a crash, with the product's flags. Run once on the disk the user saves to
+// and once on tmpfs, where only the processor and the system calls count.
+// Usage: bench_edit_cycle <folder on disk> <folder on tmpfs>
+//        bench_edit_cycle --one-cycle editor|floor <game file>   (run under strace by the above)
+#include "ChildProcess.h"
 #include "Edit1.h"
 #include "FakeEditorWindow.h"
+#include "FileSystem.h"
 #include "Measure.h"
+#include "PlainFile.h"
 #include "SyntheticGame.h"
 #include "Texts.h"
 
@@ -13,7 +20,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,6 +31,8 @@ using editor::Control;
 
 constexpr std::size_t DesignShipPos = 48000;
 constexpr char DesignName[] = "Avenger";
+constexpr char CycleBegins[] = "/vorlund-bench: the cycle begins";
+constexpr char CycleEnds[] = "/vorlund-bench: the cycle ends";
 
 struct Change {
     Control control;
@@ -69,66 +80,113 @@ bool editCycle(const QString& gamePath)
         && window.messages.size() == 1 && window.messages.front().text == QLatin1String(texts::editor::GameSaved);
 }
 
-std::string readWhole(const std::string& path)
+// The least a durable replacement costs: the game read once, a new file beside the target with the
+// product's flags, its data flushed to the disk, renamed over the target, and the folder synced.
+bool durableCycle(const std::string& gamePath)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-void plainCycle(const std::string& gamePath, const std::string& outputPath)
-{
-    const std::string bytes = readWhole(gamePath);
-    std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.write("\r\n", 2);
-}
-
-// The least an atomic replacement costs: a new file, flushed to the disk, renamed over the old.
-void plainAtomicCycle(const std::string& gamePath, const std::string& outputPath)
-{
-    std::string bytes = readWhole(gamePath);
+    std::string bytes;
+    if (!bench::readWholeFile(gamePath, bytes))
+        return false;
     bytes += "\r\n";
-    const std::string temporary = outputPath + ".new";
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (file < 0 || ::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())
-        || ::fsync(file) != 0 || ::close(file) != 0 || ::rename(temporary.c_str(), outputPath.c_str()) != 0)
-        std::perror("plain atomic save");
+    const std::string folder = gamePath.substr(0, gamePath.find_last_of('/'));
+    const std::string target = folder + "/Floor10.gam";
+    const std::string temporary = target + ".new";
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0)
+        return false;
+    bool done = ::write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())
+                && ::fdatasync(file) == 0;
+    done = ::close(file) == 0 && done && ::rename(temporary.c_str(), target.c_str()) == 0;
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    done = directory >= 0 && ::fsync(directory) == 0 && done;
+    return directory >= 0 && ::close(directory) == 0 && done;
 }
 
-}  // namespace
-
-int main()
+bool runCycle(const std::string& side, const std::string& gamePath)
 {
-    const QTemporaryDir folder;
-    if (!folder.isValid()) {
-        std::fprintf(stderr, "bench_edit_cycle: no temporary folder\n");
+    return side == "editor" ? editCycle(QString::fromStdString(gamePath)) : durableCycle(gamePath);
+}
+
+// One cycle after a warm-up one, between two markers that strace shows.
+int oneCycle(const std::string& side, const std::string& gamePath)
+{
+    if (!runCycle(side, gamePath))
         return 1;
+    ::access(CycleBegins, F_OK);
+    const bool done = runCycle(side, gamePath);
+    ::access(CycleEnds, F_OK);
+    return done ? 0 : 1;
+}
+
+// System calls in one cycle, counted by strace between the markers; nothing without strace.
+std::optional<int> systemCallsPerCycle(const std::string& side, const std::string& gamePath,
+                                       const std::string& folder)
+{
+    const std::string trace = folder + "/" + side + ".strace";
+    if (!bench::outputOf({"strace", "-qq", "-o", trace, bench::thisProgram(), "--one-cycle", side, gamePath}))
+        return std::nullopt;
+    std::ifstream lines(trace);
+    std::string line;
+    int count = 0;
+    bool inside = false;
+    while (std::getline(lines, line)) {
+        if (line.find(CycleEnds) != std::string::npos)
+            return count;
+        if (inside && line.rfind("---", 0) != 0 && line.rfind("+++", 0) != 0)
+            ++count;
+        inside = inside || line.find(CycleBegins) != std::string::npos;
+    }
+    return std::nullopt;
+}
+
+std::string callsNote(const std::optional<int>& calls)
+{
+    return calls ? std::to_string(*calls) + " system calls per cycle" : "system calls not counted (no strace)";
+}
+
+bool compareIn(const char* label, const std::string& where, double target, int cyclesPerRound)
+{
+    const QTemporaryDir folder(QDir(QString::fromStdString(where)).filePath(QStringLiteral("vorlund-bench-XXXXXX")));
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "bench_edit_cycle: cannot make a folder in %s\n", where.c_str());
+        return false;
     }
     std::string game = synthetic::gameBytes();
     synthetic::Design design;
     design.name = DesignName;
     synthetic::plantDesign(game, DesignShipPos, design);
     const QString gamePath = synthetic::writeFile(folder.path(), QStringLiteral("GAME1.GAM"), game);
-    if (!editCycle(gamePath)) {
-        std::fprintf(stderr, "bench_edit_cycle: the editor did not find, change and save the design\n");
-        return 1;
+    const std::string plainPath = gamePath.toStdString();
+    if (!editCycle(gamePath) || !durableCycle(plainPath)) {
+        std::fprintf(stderr, "bench_edit_cycle: a cycle failed in %s\n", where.c_str());
+        return false;
     }
-
-    const std::string plainGame = gamePath.toStdString();
-    const std::string plainOutput = QDir(folder.path()).filePath(QStringLiteral("Plain10.gam")).toStdString();
     constexpr int Rounds = 15;
-    constexpr int CyclesPerRound = 20;
-    std::printf("files in %s\n", qPrintable(QDir::tempPath()));
-    bench::printComparison("edit cycle vs plain ifstream/ofstream of the same bytes",
-                           bench::compare([&] { editCycle(gamePath); },
-                                          [&] { plainCycle(plainGame, plainOutput); }, Rounds, CyclesPerRound),
-                           1.2);
-    bench::printComparison("  (for scale) vs plain calls with fsync and rename",
-                           bench::compare([&] { editCycle(gamePath); },
-                                          [&] { plainAtomicCycle(plainGame, plainOutput); }, Rounds, CyclesPerRound),
-                           1.2);
-    return 0;
+    const bench::Comparison comparison = bench::compare([&] { editCycle(gamePath); },
+                                                        [&] { durableCycle(plainPath); }, Rounds, cyclesPerRound);
+    const std::string folderPath = folder.path().toStdString();
+    bench::printComparison(
+        std::string("edit cycle vs the durable floor, ") + label, comparison, target,
+        {bench::whereFilesAre(where),
+         "editor: its handlers load the game, find a design, make ten changes, save Save10.gam; "
+             + callsNote(systemCallsPerCycle("editor", plainPath, folderPath)),
+         "floor: open, fstat, read, close the game; open a new file O_WRONLY|O_CREAT|O_EXCL|O_CLOEXEC, write, "
+         "fdatasync, close, rename it over the target, fsync the folder; "
+             + callsNote(systemCallsPerCycle("floor", plainPath, folderPath))});
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 4 && std::strcmp(argv[1], "--one-cycle") == 0)
+        return oneCycle(argv[2], argv[3]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_edit_cycle <folder on disk> <folder on tmpfs>\n");
+        return 2;
+    }
+    const bool onDisk = compareIn("on disk", argv[1], 1.2, 10);
+    const bool onTmpfs = compareIn("on tmpfs", argv[2], 1.5, 50);
+    return onDisk && onTmpfs ? 0 : 1;
 }

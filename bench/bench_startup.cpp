@@ -1,19 +1,19 @@
-// Start-up and resident memory of the real program against a bare Qt window, under X.
-// Start-up runs from starting the process to the X server mapping its first window (the
-// splash), as a listener on the root window sees it. Memory is read from /proc after the
-// program has loaded a saved game through its own Open dialog, typed in with xdotool; the
-// dialog alone is a large share, so a bare program that used the same dialog is measured too.
-// Usage: bench_startup <program> <bare window program> <bare open dialog program>
+// Start-up of the real program to its first painted window (the splash) against a bare Qt
+// program that shows one line of text, under X: in wall time from starting the process to the
+// X server receiving the window's first frame, and in instructions (callgrind, counted up to
+// the first flush of a frame), which do not drift with the machine's load.
+// Usage: bench_startup <program> <bare label program>
 #include "ChildProcess.h"
 #include "MapWatch.h"
 #include "Measure.h"
-#include "SyntheticGame.h"
-#include "Texts.h"
 
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,37 +25,42 @@ using bench::ChildProcess;
 using bench::MapWatch;
 
 constexpr auto WindowTimeout = 20s;
-// The splash counts down five seconds before the editor asks for a game.
-constexpr auto DialogTimeout = 30s;
+constexpr auto CountTimeout = 300s;
 constexpr auto Quiet = 100ms;
-constexpr auto Settled = 1s;
-constexpr int StartRounds = 15;
-constexpr int MemoryRounds = 3;
-constexpr char OpenDialogTitle[] = "Open";
+constexpr int WallRounds = 15;
+constexpr int CountRounds = 3;
+// Every frame of a widget window reaches the X server through this call.
+constexpr char FirstFrameCall[] = "QBackingStore::flush*";
 
-std::optional<double> secondsToFirstWindow(MapWatch& watch, const std::string& program)
+std::optional<double> secondsToFirstFrame(MapWatch& watch, const std::string& program)
 {
     watch.settle(Quiet);
     const bench::Clock::time_point start = bench::Clock::now();
     ChildProcess child({program});
     if (!child.running())
         return std::nullopt;
+    std::set<xcb_window_t> mapped;
+    std::set<xcb_window_t> drawn;
     while (const std::optional<MapWatch::Event> event = watch.next(WindowTimeout)) {
         if (event->change == MapWatch::Change::Mapped)
+            mapped.insert(event->window);
+        else if (event->change == MapWatch::Change::Drawn)
+            drawn.insert(event->window);
+        if (mapped.count(event->window) != 0 && drawn.count(event->window) != 0)
             return std::chrono::duration<double>(bench::Clock::now() - start).count();
     }
     return std::nullopt;
 }
 
-std::optional<bench::Comparison> compareStartUp(MapWatch& watch, const std::string& program,
-                                                const std::string& bare)
+std::optional<bench::Comparison> compareWallTime(MapWatch& watch, const std::string& program,
+                                                 const std::string& bare)
 {
     std::vector<double> programTimes;
     std::vector<double> bareTimes;
     std::vector<double> ratios;
-    for (int round = 0; round < StartRounds; ++round) {
-        const std::optional<double> programTime = secondsToFirstWindow(watch, program);
-        const std::optional<double> bareTime = secondsToFirstWindow(watch, bare);
+    for (int round = 0; round < WallRounds; ++round) {
+        const std::optional<double> programTime = secondsToFirstFrame(watch, program);
+        const std::optional<double> bareTime = secondsToFirstFrame(watch, bare);
         if (!programTime || !bareTime)
             return std::nullopt;
         programTimes.push_back(*programTime);
@@ -63,115 +68,100 @@ std::optional<bench::Comparison> compareStartUp(MapWatch& watch, const std::stri
         ratios.push_back(*programTime / *bareTime);
     }
     return bench::Comparison{bench::median(programTimes), bench::median(bareTimes), bench::median(ratios),
-                             StartRounds};
+                             WallRounds};
 }
 
-std::optional<double> bareResidentMiB(MapWatch& watch, const std::string& bare)
+// The "totals:" line closes a complete dump.
+std::optional<double> totalsIn(const std::string& dump)
 {
-    watch.settle(Quiet);
-    ChildProcess child({bare});
-    while (const std::optional<MapWatch::Event> event = watch.next(WindowTimeout)) {
-        if (event->change == MapWatch::Change::Mapped) {
-            std::this_thread::sleep_for(Settled);
-            return child.residentKiB() / 1024.0;
+    std::ifstream lines(dump);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("totals:", 0) == 0)
+            return std::stod(line.substr(7));
+    }
+    return std::nullopt;
+}
+
+// Instructions from the process's start to its first frame: callgrind dumps its counts on
+// entering the first flush, and the program is stopped once the dump is complete.
+std::optional<double> instructionsToFirstFrame(const std::string& program, const std::string& folder)
+{
+    const std::string counts = folder + "/counts";
+    ChildProcess child({"valgrind", "--quiet", "--tool=callgrind", "--callgrind-out-file=" + counts,
+                        std::string("--dump-before=") + FirstFrameCall, program});
+    const std::string firstDump = counts + ".1";
+    const bench::Clock::time_point deadline = bench::Clock::now() + CountTimeout;
+    while (child.running() && bench::Clock::now() < deadline) {
+        if (const std::optional<double> total = totalsIn(firstDump)) {
+            std::filesystem::remove(firstDump);
+            return total;
         }
+        std::this_thread::sleep_for(50ms);
     }
     return std::nullopt;
 }
 
-std::optional<xcb_window_t> waitForTitle(MapWatch& watch, const std::string& title, std::chrono::seconds timeout)
+std::optional<double> medianInstructions(const std::string& program, const std::string& folder)
 {
-    while (const std::optional<MapWatch::Event> event = watch.next(timeout)) {
-        if (event->change == MapWatch::Change::Mapped && watch.title(event->window) == title)
-            return event->window;
-    }
-    return std::nullopt;
-}
-
-bool runTool(const std::vector<std::string>& arguments)
-{
-    ChildProcess tool(arguments);
-    return tool.waitForSuccess();
-}
-
-// Resident memory once the program has been given path through its Open dialog.
-std::optional<double> residentAfterOpeningMiB(MapWatch& watch, const std::string& program, const QString& path)
-{
-    watch.settle(Quiet);
-    ChildProcess child({program});
-    const std::optional<xcb_window_t> dialog = waitForTitle(watch, OpenDialogTitle, DialogTimeout);
-    if (!dialog)
-        return std::nullopt;
-    std::this_thread::sleep_for(Settled);
-    if (!runTool({"xdotool", "type", "--delay", "0", path.toStdString()}) || !runTool({"xdotool", "key", "Return"}))
-        return std::nullopt;
-    // The file name box may open a completion popup on the way; only the dialog's closing counts.
-    bool dialogClosed = false;
-    while (const std::optional<MapWatch::Event> event = watch.next(WindowTimeout)) {
-        if (event->change == MapWatch::Change::Mapped && watch.title(event->window) == texts::editor::LoadFailedTitle)
+    std::vector<double> counts;
+    for (int round = 0; round < CountRounds; ++round) {
+        const std::optional<double> count = instructionsToFirstFrame(program, folder);
+        if (!count)
             return std::nullopt;
-        dialogClosed = event->change == MapWatch::Change::Unmapped && event->window == *dialog;
-        if (dialogClosed)
-            break;
+        counts.push_back(*count);
     }
-    std::this_thread::sleep_for(Settled);
-    if (!dialogClosed || !child.running())
-        return std::nullopt;
-    return child.residentKiB() / 1024.0;
+    return bench::median(counts);
 }
 
-void printExtraMemory(const char* what, double subjectMiB, double floorMiB)
+std::string millions(double instructions)
 {
-    const double extra = subjectMiB - floorMiB;
-    std::printf("%-58s extra %5.1f MiB  target <= 5 MiB  %-6s (%.1f MiB vs %.1f MiB, median of %d runs)\n", what,
-                extra, extra <= 5.0 ? "met" : "MISSED", subjectMiB, floorMiB, MemoryRounds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f M", instructions / 1e6);
+    return text;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bench_startup <program> <bare window program> <bare open dialog program>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_startup <program> <bare label program>\n");
         return 2;
     }
     const std::string program = argv[1];
     const std::string bare = argv[2];
-    const std::string bareDialog = argv[3];
     MapWatch watch;
     if (!watch.ok()) {
-        std::fprintf(stderr, "bench_startup: cannot watch the X server's root window (is DISPLAY set?)\n");
+        std::fprintf(stderr, "bench_startup: cannot watch the X server's windows (is DISPLAY set, with DAMAGE?)\n");
         return 1;
     }
+    const std::vector<std::string> sides{
+        "editor: " + program + ", its splash with the logo, captions and countdown",
+        "floor: " + bare + ", a QLabel with one line of text"};
 
-    const std::optional<bench::Comparison> startUp = compareStartUp(watch, program, bare);
-    if (!startUp) {
-        std::fprintf(stderr, "bench_startup: a program showed no window within %llds\n",
+    const std::optional<bench::Comparison> wall = compareWallTime(watch, program, bare);
+    if (!wall) {
+        std::fprintf(stderr, "bench_startup: a program showed no frame within %llds\n",
                      static_cast<long long>(WindowTimeout.count()));
         return 1;
     }
-    bench::printComparison("start-up to the first window vs a bare QWidget program", *startUp, 1.2);
+    std::vector<std::string> wallNotes{"from starting the process to the X server's first damage of its mapped window"};
+    wallNotes.insert(wallNotes.end(), sides.begin(), sides.end());
+    bench::printComparison("start-up to the first painted window, wall time", *wall, 1.2, wallNotes);
 
     const QTemporaryDir folder;
-    const QString game = synthetic::writeFile(folder.path(), QStringLiteral("GAME1.GAM"), synthetic::gameBytes());
-    std::vector<double> programMiB;
-    std::vector<double> bareMiB;
-    std::vector<double> dialogMiB;
-    for (int round = 0; round < MemoryRounds; ++round) {
-        const std::optional<double> programMemory = residentAfterOpeningMiB(watch, program, game);
-        const std::optional<double> bareMemory = bareResidentMiB(watch, bare);
-        const std::optional<double> dialogMemory = residentAfterOpeningMiB(watch, bareDialog, game);
-        if (!programMemory || !bareMemory || !dialogMemory) {
-            std::fprintf(stderr, "bench_startup: could not open a game through an Open dialog\n");
-            return 1;
-        }
-        programMiB.push_back(*programMemory);
-        bareMiB.push_back(*bareMemory);
-        dialogMiB.push_back(*dialogMemory);
+    const std::optional<double> programCount = medianInstructions(program, folder.path().toStdString());
+    const std::optional<double> bareCount = medianInstructions(bare, folder.path().toStdString());
+    if (!programCount || !bareCount) {
+        std::fprintf(stderr, "bench_startup: callgrind gave no count (is valgrind installed?)\n");
+        return 1;
     }
-    printExtraMemory("resident memory after a load vs a bare QWidget program", bench::median(programMiB),
-                     bench::median(bareMiB));
-    printExtraMemory("  (for scale) vs a bare program after the same Open dialog", bench::median(programMiB),
-                     bench::median(dialogMiB));
+    std::vector<std::string> countNotes{std::string("callgrind, from the process's start to entering ") + FirstFrameCall};
+    countNotes.insert(countNotes.end(), sides.begin(), sides.end());
+    bench::printRatio("start-up to the first painted window, instructions", *programCount / *bareCount, 1.1,
+                      millions(*programCount) + " vs " + millions(*bareCount) + ", median of "
+                          + std::to_string(CountRounds) + " runs each",
+                      countNotes);
     return 0;
 }

@@ -1,8 +1,11 @@
+#include "EmbeddedPictures.h"
+#include "PictureDrawing.h"
 #include "Pictures.h"
 
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,12 +36,68 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void compiledInPicturesAreTheDrawings_data();
+    void compiledInPicturesAreTheDrawings();
+    void shownPicturesAreTheCompiledInPixels_data();
+    void shownPicturesAreTheCompiledInPixels();
     void picturesHaveTheirSizeAndTexture_data();
     void picturesHaveTheirSizeAndTexture();
     void backgroundsKeepLightTextReadable_data();
     void backgroundsKeepLightTextReadable();
     void iconIsAMatchInSixteenColours();
 };
+
+// The program lets the splash's pages go once the splash is gone; every picture must still
+// read back whole afterwards, so all the checks below run after that.
+void PicturesTest::initTestCase()
+{
+    pictures::releaseSplashPictures();
+}
+
+// The generator ran at build time; drawing again here must give the same bytes, or the
+// program shows stale or nondeterministic pictures.
+void PicturesTest::compiledInPicturesAreTheDrawings_data()
+{
+    QTest::addColumn<QImage>("compiledIn");
+    QTest::addColumn<QImage>("drawn");
+    const auto& drawings = picturedrawing::pictures();
+    for (std::size_t i = 0; i < drawings.size(); ++i)
+        QTest::newRow(drawings[i].name) << embeddedpictures::all[i]->image() << drawings[i].draw();
+}
+
+void PicturesTest::compiledInPicturesAreTheDrawings()
+{
+    QFETCH(QImage, compiledIn);
+    QFETCH(QImage, drawn);
+    QCOMPARE(compiledIn.format(), drawn.format());
+    QCOMPARE(compiledIn.size(), drawn.size());
+    QCOMPARE(compiledIn.bytesPerLine(), drawn.bytesPerLine());
+    QVERIFY(std::equal(drawn.constBits(), drawn.constBits() + drawn.sizeInBytes(), compiledIn.constBits()));
+}
+
+// What the windows show points straight at the compiled-in pixels: nothing converted or
+// copied to the heap at start-up.
+void PicturesTest::shownPicturesAreTheCompiledInPixels_data()
+{
+    QTest::addColumn<QPixmap>("shown");
+    QTest::addColumn<const void*>("compiledIn");
+    const QIcon icon = pictures::programIcon();
+    QTest::newRow("editor background") << pictures::editorBackground()
+                                       << static_cast<const void*>(embeddedpictures::editorBackground.bits);
+    QTest::newRow("splash background") << pictures::splashBackground()
+                                       << static_cast<const void*>(embeddedpictures::splashBackground.bits);
+    QTest::newRow("logo") << pictures::logo() << static_cast<const void*>(embeddedpictures::logo.bits);
+    QTest::newRow("icon 16") << icon.pixmap(16, 16) << static_cast<const void*>(embeddedpictures::match16.bits);
+    QTest::newRow("icon 32") << icon.pixmap(32, 32) << static_cast<const void*>(embeddedpictures::match32.bits);
+}
+
+void PicturesTest::shownPicturesAreTheCompiledInPixels()
+{
+    QFETCH(QPixmap, shown);
+    QFETCH(const void*, compiledIn);
+    QCOMPARE(static_cast<const void*>(shown.toImage().constBits()), compiledIn);
+}
 
 void PicturesTest::picturesHaveTheirSizeAndTexture_data()
 {
@@ -60,7 +119,7 @@ void PicturesTest::picturesHaveTheirSizeAndTexture()
     QCOMPARE(picture.size(), size);
     QVERIFY(!picture.hasAlphaChannel());
     QVERIFY(distinctColours(picture.toImage()) > 200);
-    QCOMPARE(again.cacheKey(), picture.cacheKey());
+    QCOMPARE(again.toImage().constBits(), picture.toImage().constBits());
 }
 
 void PicturesTest::backgroundsKeepLightTextReadable_data()
