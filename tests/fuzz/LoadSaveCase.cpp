@@ -28,7 +28,7 @@ const std::array<std::string, 3> GameNames = {"GAME1.GAM", "SAVE10.GAM", "Save10
 // How the input reads:
 //   byte 0  the folder's shape      byte 1  the game's name
 //   byte 2  the kind of length      bytes 3 and 4  how far from that length
-//   byte 5  bit 0: the game is read-only
+//   byte 5  bit 0: the game is read-only; bits 1 and 2: the mode of the other writable files
 //   then the seed of the game's bytes (the whole input when nothing is left).
 constexpr std::size_t HeaderLength = 6;
 
@@ -38,6 +38,7 @@ struct Case {
     std::uint64_t length = 0;
     bool sparse = false;
     bool readOnly = false;
+    unsigned entryMode = 0644;
 };
 
 Case readCase(const std::uint8_t* data, std::size_t size)
@@ -58,6 +59,9 @@ Case readCase(const std::uint8_t* data, std::size_t size)
         break;
     }
     c.readOnly = (at(5) & 1) != 0;
+    // A save keeps the mode of the file it replaces, which a mode like a new file's would hide.
+    constexpr std::array<unsigned, 4> Modes = {0644, 0600, 0664, 0755};
+    c.entryMode = Modes[(at(5) >> 1) % Modes.size()];
     return c;
 }
 
@@ -120,7 +124,7 @@ void runLoadSaveCase(const std::uint8_t* data, std::size_t size)
 
     const Case c = readCase(data, size);
     fillGame(data, size, c.sparse ? 0 : c.length, game);
-    folder.prepare(c.shape, c.gameName, game, c.sparse ? c.length : 0, c.readOnly);
+    folder.prepare(c.shape, c.gameName, game, c.sparse ? c.length : 0, c.readOnly, c.entryMode);
     const Snapshot before = folder.snapshot();
     const QString gamePath = folder.pathOf(c.gameName);
 

@@ -79,7 +79,7 @@ void SlotTenFolder::putFile(const std::string& name, std::string_view bytes, uns
 }
 
 void SlotTenFolder::prepare(FolderShape shape, const std::string& gameName, std::string_view gameBytes,
-                            std::uint64_t sparseSize, bool gameReadOnly)
+                            std::uint64_t sparseSize, bool gameReadOnly, unsigned entryMode)
 {
     empty();
     const auto place = [&](const std::string& name, unsigned mode) {
@@ -91,11 +91,11 @@ void SlotTenFolder::prepare(FolderShape shape, const std::string& gameName, std:
             require(::mkdir((folder_ + '/' + name).c_str(), 0755) == 0, "cannot make a folder");
     };
     switch (shape) {
-    case FolderShape::SlotTenFile: place("Save10.gam", 0644); break;
-    case FolderShape::CaseVariant: place("SAVE10.GAM", 0644); break;
+    case FolderShape::SlotTenFile: place("Save10.gam", entryMode); break;
+    case FolderShape::CaseVariant: place("SAVE10.GAM", entryMode); break;
     case FolderShape::TwoVariants:
-        place("Save10.gam", 0644);
-        place("save10.GAM", 0644);
+        place("Save10.gam", entryMode);
+        place("save10.GAM", entryMode);
         break;
     case FolderShape::SlotTenFolder: placeFolder("Save10.gam"); break;
     case FolderShape::ReadOnlySlotTen: place("Save10.gam", 0444); break;
@@ -106,14 +106,14 @@ void SlotTenFolder::prepare(FolderShape shape, const std::string& gameName, std:
             require(::symlink(gameName.c_str(), (folder_ + "/Save10.gam").c_str()) == 0, "cannot make a link");
         break;
     case FolderShape::Neighbours:
-        place("GAME2.GAM", 0644);
+        place("GAME2.GAM", entryMode);
         place("notes.txt", 0600);
         break;
     case FolderShape::Alone:
     case FolderShape::Count:
         break;
     }
-    putFile(gameName, gameBytes, gameReadOnly ? 0444 : 0644);
+    putFile(gameName, gameBytes, gameReadOnly ? 0444 : entryMode);
     if (sparseSize > 0)
         require(::truncate((folder_ + '/' + gameName).c_str(), static_cast<off_t>(sparseSize)) == 0,
                 "cannot make a large game");

@@ -44,9 +44,10 @@ public:
     SlotTenFolder();
 
     // Empties the folder, then places the shape's entries and the game (which wins a clash
-    // of names). A game of sparseSize bytes is made without writing them.
+    // of names). Writable entries take entryMode. A game of sparseSize bytes is made without
+    // writing them.
     void prepare(FolderShape shape, const std::string& gameName, std::string_view gameBytes,
-                 std::uint64_t sparseSize, bool gameReadOnly);
+                 std::uint64_t sparseSize, bool gameReadOnly, unsigned entryMode);
     [[nodiscard]] Snapshot snapshot() const;
     [[nodiscard]] QString pathOf(const std::string& name) const;
 
