@@ -9,7 +9,8 @@
  *   after  for read: the file offset where reading stops working. A read that starts before
  *          it is cut short to end there; one that starts at or past it fails.
  *          For the other calls: how many matching calls succeed before every later one fails.
- *   errno  EIO, ENOSPC, EDQUOT, EFBIG, EPERM, EXDEV, EACCES, EROFS or a number
+ *   errno  EIO, ENOSPC, EDQUOT, EFBIG, EPERM, EXDEV, EACCES, EROFS or a number; for read,
+ *          0 ends the file there, as if it had been cut short
  *
  * The variable is read on every call, so a test may change it between cases; a changed
  * value starts every count from zero. A failing close still closes the descriptor, as
@@ -64,7 +65,8 @@ static void *next_symbol(const char *name)
 static void bad_setting(const char *why, const char *text)
 {
     fprintf(stderr, "faultinject: VORLUND_FAULTS: %s: '%s'\n", why, text);
-    abort();
+    /* Not abort(): a crash handler that reads a file would wait forever on the rule lock. */
+    _exit(134);
 }
 
 static int parse_call(const char *text, enum call_kind *call)
@@ -100,7 +102,7 @@ static int parse_error(const char *text)
     }
     char *end = NULL;
     const long number = strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || number <= 0)
+    if (*text == '\0' || *end != '\0' || number < 0)
         bad_setting("unknown errno", text);
     return (int)number;
 }
