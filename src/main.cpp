@@ -9,13 +9,19 @@
 
 #include <malloc.h>
 
+#include <csignal>
+
 #include <memory>
 
 int main(int argc, char* argv[])
 {
     // The program places its own windows, which Wayland does not let a client do: unless the
     // user chose a platform, it runs through X11 (XWayland on a Wayland desktop).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Past a file-size limit the system raises SIGXFSZ, which would end the program with the
+    // old slot-10 file intact but no word to the user; ignored, the save fails with EFBIG and says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setWindowIcon(pictures::programIcon());
     // The dialogs take the windows' own face, so no second font family is loaded for them.

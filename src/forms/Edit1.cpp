@@ -466,11 +466,11 @@ void Edit1::List2_Click()
 
 void Edit1::cmdSave1_Click()
 {
-    SavePath_ = savedgame::makeSavePath(GamePath_);
+    const savedgame::SlotTenFiles slotTen = savedgame::findSlotTenFiles(GamePath_);
+    SavePath_ = slotTen.path;
     window_.setCaption(Control::Label7, SavePath_);
-    const QStringList slotTenNames = savedgame::slotTenNamesBeside(GamePath_);
-    if (slotTenNames.size() > 1) {
-        refuseSave(text(texts::editor::SeveralSlotTenFiles).arg(slotTenNames.join(QStringLiteral(", "))));
+    if (slotTen.names.size() > 1) {
+        refuseSave(text(texts::editor::SeveralSlotTenFiles).arg(slotTen.names.join(QStringLiteral(", "))));
         return;
     }
     if (savedgame::leadsToLoadedGame(SavePath_, GamePath_)) {

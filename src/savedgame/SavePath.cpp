@@ -8,39 +8,28 @@
 
 namespace savedgame {
 
-namespace {
-
-QDir folderOf(const QString& gamePath)
+SlotTenFiles findSlotTenFiles(const QString& gamePath)
 {
-    return QDir(QFileInfo(gamePath).absolutePath());
-}
-
-}  // namespace
-
-QString makeSavePath(const QString& gamePath)
-{
-    const QDir folder = folderOf(gamePath);
-    const QFileInfo exact(folder, QString::fromLatin1(SlotTenFileName));
+    const QDir folder(QFileInfo(gamePath).absolutePath());
+    const QString exact = QString::fromLatin1(SlotTenFileName);
+    SlotTenFiles found;
+    // Name filters ignore letter case unless told otherwise; System lets dangling links in.
+    found.names = folder.entryList({exact}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    found.names.sort(Qt::CaseSensitive);
     // Whatever stands under the exact name is the target, even a folder: the save then
     // fails rather than writing somewhere the game does not look.
-    if (exact.exists() || exact.isSymLink())
-        return exact.filePath();
-
-    // Name filters ignore letter case unless told otherwise.
-    QStringList caseVariants = folder.entryList({QString::fromLatin1(SlotTenFileName)}, QDir::Files);
-    if (caseVariants.isEmpty())
-        return exact.filePath();
-    caseVariants.sort(Qt::CaseSensitive);
-    return folder.filePath(caseVariants.constFirst());
-}
-
-QStringList slotTenNamesBeside(const QString& gamePath)
-{
-    QStringList names = folderOf(gamePath).entryList({QString::fromLatin1(SlotTenFileName)},
-                                                     QDir::AllEntries | QDir::System | QDir::Hidden
-                                                         | QDir::NoDotAndDotDot);
-    names.sort(Qt::CaseSensitive);
-    return names;
+    if (found.names.contains(exact)) {
+        found.path = folder.filePath(exact);
+        return found;
+    }
+    for (const QString& name : std::as_const(found.names)) {
+        if (QFileInfo(folder, name).isFile()) {
+            found.path = folder.filePath(name);
+            return found;
+        }
+    }
+    found.path = folder.filePath(exact);
+    return found;
 }
 
 bool leadsToLoadedGame(const QString& savePath, const QString& gamePath)

@@ -7,14 +7,18 @@ namespace savedgame {
 
 inline constexpr char SlotTenFileName[] = "Save10.gam";
 
-// The slot-10 file beside the loaded game. If that folder already holds a file whose
-// name differs from Save10.gam only in letter case, that file is the one to replace,
-// so the game never keeps reading a stale twin.
-[[nodiscard]] QString makeSavePath(const QString& gamePath);
+struct SlotTenFiles {
+    // The slot-10 file beside the loaded game. If that folder already holds a file whose
+    // name differs from Save10.gam only in letter case, that file is the one to replace,
+    // so the game never keeps reading a stale twin.
+    QString path;
+    // Every entry there named Save10.gam in any letter case, in name order. With more than
+    // one, the game may read any of them, so none is safe to replace alone.
+    QStringList names;
+};
 
-// Every entry beside the loaded game named Save10.gam in any letter case, in name order.
-// With more than one, the game may read any of them, so none is safe to replace alone.
-[[nodiscard]] QStringList slotTenNamesBeside(const QString& gamePath);
+// One look at the loaded game's folder.
+[[nodiscard]] SlotTenFiles findSlotTenFiles(const QString& gamePath);
 
 // True when the slot-10 path is a link that leads to the loaded game itself (and that
 // game is not a slot-10 file): replacing it would overwrite the game the user opened.

@@ -61,7 +61,7 @@ void SavePathTest::slotTenFileInTheLoadedFilesFolder()
         }
     }
 
-    QCOMPARE(savedgame::makeSavePath(dir.filePath(loaded)), dir.filePath(expected));
+    QCOMPARE(savedgame::findSlotTenFiles(dir.filePath(loaded)).path, dir.filePath(expected));
 }
 
 void SavePathTest::everySlotTenNameBesideTheGame()
@@ -76,7 +76,7 @@ void SavePathTest::everySlotTenNameBesideTheGame()
     QVERIFY(dir.mkdir(QStringLiteral("Save10.GAM")));
     QVERIFY(QFile::link(QStringLiteral("nowhere"), dir.filePath(QStringLiteral("sAVE10.gam"))));
 
-    QCOMPARE(savedgame::slotTenNamesBeside(dir.filePath(QStringLiteral("SAVE1.GAM"))),
+    QCOMPARE(savedgame::findSlotTenFiles(dir.filePath(QStringLiteral("SAVE1.GAM"))).names,
              QStringList({"SAVE10.GAM", "Save10.GAM", "sAVE10.gam", "save10.gam"}));
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 #include <sys/resource.h>
@@ -70,7 +71,7 @@ void SlotTenSaveTest::replacesAnOldSlotTenFileWhole()
     QVERIFY(loadFixture("SAVE3.GAM", game, image));
     QVERIFY(gamefiles::writeFile(pathOf("Save10.gam"), QByteArray(300000, 'x')));
 
-    const QString savePath = makeSavePath(pathOf("SAVE3.GAM"));
+    const QString savePath = findSlotTenFiles(pathOf("SAVE3.GAM")).path;
     QCOMPARE(savePath, pathOf("Save10.gam"));
     const SaveResult result = writeGameImage(image, savePath);
     QVERIFY2(result.saved(), qPrintable(result.systemReason));
@@ -86,7 +87,7 @@ void SlotTenSaveTest::savesOverTheLoadedSlotTenFile()
     QVERIFY(loadFixture("Save10.gam", game, image));
     setByte(image.GameShips, 17, 0x42);
 
-    const QString savePath = makeSavePath(pathOf("Save10.gam"));
+    const QString savePath = findSlotTenFiles(pathOf("Save10.gam")).path;
     QCOMPARE(savePath, pathOf("Save10.gam"));
     const SaveResult result = writeGameImage(image, savePath);
     QVERIFY2(result.saved(), qPrintable(result.systemReason));
@@ -105,7 +106,7 @@ void SlotTenSaveTest::folderUnderTheSlotTenNameFailsCleanly()
     QVERIFY(gamefiles::writeFile(pathOf("Save10.gam/inside.txt"), "kept"));
     const QMap<QString, QByteArray> before = gamefiles::snapshot(dir_->path());
 
-    const SaveResult result = writeGameImage(image, makeSavePath(pathOf("SAVE3.GAM")));
+    const SaveResult result = writeGameImage(image, findSlotTenFiles(pathOf("SAVE3.GAM")).path);
     QVERIFY(!result.saved());
     QVERIFY(!result.systemReason.isEmpty());
     QCOMPARE(gamefiles::snapshot(dir_->path()), before);
@@ -118,7 +119,7 @@ void SlotTenSaveTest::removedFolderFailsCleanly()
     QVERIFY(loadFixture("Orion2/SAVE3.GAM", gamefiles::countingBytes(206124), image));
     QVERIFY(QDir(pathOf("Orion2")).removeRecursively());
 
-    const SaveResult result = writeGameImage(image, makeSavePath(pathOf("Orion2/SAVE3.GAM")));
+    const SaveResult result = writeGameImage(image, findSlotTenFiles(pathOf("Orion2/SAVE3.GAM")).path);
     QVERIFY(!result.saved());
     QVERIFY(!result.systemReason.isEmpty());
     QVERIFY(gamefiles::snapshot(dir_->path()).isEmpty());
@@ -145,7 +146,7 @@ void SlotTenSaveTest::fileSizeLimitFailsCleanly()
     // When the loaded file is not itself the slot-10 file, an older one stands beside it.
     if (!QFile::exists(pathOf("Save10.gam")))
         QVERIFY(gamefiles::writeFile(pathOf("Save10.gam"), QByteArray(1000, 'o')));
-    const QString savePath = makeSavePath(pathOf(loadedName));
+    const QString savePath = findSlotTenFiles(pathOf(loadedName)).path;
     QCOMPARE(savePath, pathOf("Save10.gam"));
     const QMap<QString, QByteArray> before = gamefiles::snapshot(dir_->path());
 
@@ -153,6 +154,8 @@ void SlotTenSaveTest::fileSizeLimitFailsCleanly()
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        // As the program does at its start: past the limit a write fails instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(LimitNotSet);
