@@ -4,18 +4,39 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace savedgame {
+
+namespace {
+
+// Entries of a folder whose names equal name but for letter case, in name order. A plain
+// scan: the name filters of QDir compile a pattern on every call, which costs more than the save.
+QStringList namesLike(const QString& folder, const QString& name)
+{
+    QStringList names;
+    DIR* const entries = ::opendir(QFile::encodeName(folder).constData());
+    if (entries == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (entryName.compare(name, Qt::CaseInsensitive) == 0)
+            names.append(entryName);
+    }
+    ::closedir(entries);
+    names.sort(Qt::CaseSensitive);
+    return names;
+}
+
+}  // namespace
 
 SlotTenFiles findSlotTenFiles(const QString& gamePath)
 {
     const QDir folder(QFileInfo(gamePath).absolutePath());
     const QString exact = QString::fromLatin1(SlotTenFileName);
     SlotTenFiles found;
-    // Name filters ignore letter case unless told otherwise; System lets dangling links in.
-    found.names = folder.entryList({exact}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    found.names.sort(Qt::CaseSensitive);
+    found.names = namesLike(folder.path(), exact);
     // Whatever stands under the exact name is the target, even a folder: the save then
     // fails rather than writing somewhere the game does not look.
     if (found.names.contains(exact)) {
