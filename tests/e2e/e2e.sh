@@ -539,3 +539,25 @@ e2e_expect_save_to_fail_and_exit() {
 e2e_expect_nothing_in_cwd() {
     [ -z "$(ls -A "$e2e_work/cwd")" ] || e2e_fail "the editor wrote into its working folder: $(ls -A "$e2e_work/cwd")"
 }
+
+# Sets E2E_MESSAGE to the text of a message box, copied as a person would: a click on the
+# text, then ctrl+a and ctrl+c (outside Windows a Qt message box copies nothing by itself).
+e2e_message_text() {
+    local box=$1 width token="nothing copied yet $$ $RANDOM"
+    command -v xclip >/dev/null || e2e_fail "xclip is not installed"
+    width=$(xwininfo -id "$box" 2>/dev/null | sed -n 's/^ *Width: *//p')
+    [ -n "$width" ] || e2e_fail "message box $box is gone"
+    # Something else on the clipboard first, so that an older text cannot pass for this one.
+    printf '%s' "$token" | xclip -selection clipboard -i >/dev/null 2>&1
+    e2e_focus "$box"
+    e2e_step "copying the text of message box $box"
+    e2e_click_pixel "$box" $((width / 2)) 16
+    xdotool key ctrl+a ctrl+c
+    local deadline=$((SECONDS + ${E2E_WAIT:-$E2E_STEP_LIMIT}))
+    while :; do
+        E2E_MESSAGE=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || E2E_MESSAGE=''
+        [ -n "$E2E_MESSAGE" ] && [ "$E2E_MESSAGE" != "$token" ] && return 0
+        [ $SECONDS -lt $deadline ] || e2e_fail "the message box put no text on the clipboard"
+        sleep 0.05
+    done
+}

@@ -2,6 +2,7 @@
 //
 //   e2e_game make OUT [size=N | tail=N] [seed=S] [credits=A,B,C,D] [design=POS:NAME]...
 //   e2e_game expect INPUT OUTPUT [PLACE=VALUE]...
+//   e2e_game flip GAME PATH PID
 //
 // make writes a synthetic saved game: filler without letters, the three fixed pieces plus a
 // tail of N bytes (or exactly size=N bytes, for files too short or very large), the four credit
@@ -11,6 +12,10 @@
 // A PLACE is a file offset, "credits+K" (K-th byte of the credits) or "ships+P+R" (record
 // offset R of the design at ship-data offset P). Every listed byte must differ in INPUT, so a
 // scenario cannot pass by changing nothing.
+//
+// flip swaps PATH between a hard link to GAME and a fresh named pipe, thousands of times a
+// second, while process PID runs; a path checked as a file may be a pipe by the time it is
+// opened.
 
 #include "GameImage.h"
 #include "ShipDesignRecord.h"
@@ -19,14 +24,20 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,6 +229,37 @@ int expect(const std::vector<std::string>& args)
     return EXIT_FAILURE;
 }
 
+// The path is a pipe nine times as long as it is the game, so most loads meet a pipe.
+constexpr int PipeTurns = 9;
+
+int flip(const std::vector<std::string>& args)
+{
+    if (args.size() != 3)
+        fail("flip needs GAME PATH PID");
+    const std::string& game = args[0];
+    const std::string& path = args[1];
+    // The new entry's name ends like PATH's, so that whatever guesses a type from the name
+    // guesses the same for both.
+    const std::size_t slash = path.rfind('/');
+    const std::string next = path.substr(0, slash + 1) + ".next-" + path.substr(slash + 1);
+    const auto watched = static_cast<pid_t>(number(args[2]));
+    const auto place = [&](bool pipe) {
+        if ((pipe ? ::mkfifo(next.c_str(), 0644) : ::link(game.c_str(), next.c_str())) != 0
+            || ::rename(next.c_str(), path.c_str()) != 0)
+            fail(std::string("cannot put ") + (pipe ? "a pipe" : "the game") + " at " + path + ": " + std::strerror(errno));
+    };
+    long swaps = 0;
+    while (::kill(watched, 0) == 0) {
+        place(false);
+        for (int turn = 0; turn < PipeTurns; ++turn)
+            place(true);
+        ++swaps;
+    }
+    place(false);
+    std::printf("flip: %ld swaps\n", swaps);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -228,8 +270,11 @@ int main(int argc, char* argv[])
             return make({args.begin() + 1, args.end()});
         if (!args.empty() && args[0] == "expect")
             return expect({args.begin() + 1, args.end()});
+        if (!args.empty() && args[0] == "flip")
+            return flip({args.begin() + 1, args.end()});
         fail("usage: e2e_game make OUT [size=N|tail=N] [seed=S] [credits=A,B,C,D] [design=POS:NAME]...\n"
-             "       e2e_game expect INPUT OUTPUT [PLACE=VALUE]...");
+             "       e2e_game expect INPUT OUTPUT [PLACE=VALUE]...\n"
+             "       e2e_game flip GAME PATH PID");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "e2e_game: %s\n", error.what());
         return 2;

@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
-# A 100 MB file loads like any other (nothing but its first three pieces is examined), and
+# Files above the editor's bound of 64 MiB (saved games are a few hundred KB) are refused
+# with a message that gives the size and the bound, before any byte is read: a 64 GB file
+# must not end the program for want of memory. A game of exactly 64 MiB still loads, and
 # saving it writes every one of its bytes back.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/e2e_faults.sh"
 
-e2e_begin 90
-"$E2E_GAME" make "$e2e_games/SAVE9.GAM" tail=$((100000000 - 206124)) credits=17,34,51,68
+readonly bound=$((64 * 1024 * 1024))
+# Sparse files: their size costs no disk space.
+sizes=($((bound + 1)) 100000000 $((64 * 1024 * 1024 * 1024)))
+
+e2e_begin
+for size in "${sizes[@]}"; do
+    truncate -s "$size" "$e2e_games/HUGE$size.GAM"
+done
+"$E2E_GAME" make "$e2e_games/SAVE9.GAM" tail=$((bound - 206124)) credits=17,34,51,68
 e2e_start_program
-e2e_open_game "$e2e_games/SAVE9.GAM"
+e2e_wait_splash_then_editor
 
+for size in "${sizes[@]}"; do
+    e2e_wait_window Open
+    dialog=$E2E_WINDOW
+    e2e_type_path "$dialog" "$e2e_games/HUGE$size.GAM"
+    e2e_wait_window_gone "$dialog" "the Open dialog"
+    faults_expect_message 'Cannot Open Saved Game' "$e2e_games/HUGE$size.GAM" "it holds $size bytes" \
+        "no file above 64 MiB"
+done
+
+e2e_answer_open "$e2e_games/SAVE9.GAM"
+e2e_wait_window_gone "$E2E_SPLASH" "the splash"
 e2e_click_item "$E2E_EDITOR" List1 2             # "20,000"
 e2e_click "$E2E_EDITOR" cmdSave1
-E2E_WAIT=30 e2e_dismiss_message Goodbye
+e2e_dismiss_message Goodbye
 e2e_expect_program_end 0
 
 e2e_expect_saved "$e2e_games/SAVE9.GAM" "$e2e_games/Save10.gam" credits+0=32 credits+1=78 credits+2=0

@@ -1,16 +1,73 @@
 #!/usr/bin/env bash
 # A named pipe chosen as the saved game: the Open dialog takes it like a file, and the editor
-# must refuse it with a message rather than wait for a writer that never comes.
+# must refuse it with a message rather than wait for a writer that never comes. The same holds
+# for a path that is swapped between a game and a pipe while the editor loads it: each try
+# either loads the game or refuses the pipe, and never hangs.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/e2e_faults.sh"
 
-e2e_begin 60
+readonly tries=12
+
+# Answers the Open dialog with a path and sets outcome to what the editor did with it.
+try_path() {
+    local path=$1 dialog limit=${E2E_WAIT:-$E2E_STEP_LIMIT}
+    local deadline=$((SECONDS + limit))
+    e2e_wait_window Open
+    dialog=$E2E_WINDOW
+    e2e_type_path "$dialog" "$path"
+    e2e_wait_window_gone "$dialog" "the Open dialog"
+    E2E_STEP="waiting for the editor to load $path or refuse it"
+    while :; do
+        if xdotool search --onlyvisible --name '^Cannot Open Saved Game$' >/dev/null 2>&1; then
+            outcome=refused
+            faults_expect_message 'Cannot Open Saved Game' "$path" 'It is not a regular file.'
+            return 0
+        fi
+        if ! e2e_window_shown "$E2E_SPLASH"; then
+            outcome=loaded
+            return 0
+        fi
+        e2e_fail_if_ended
+        [ $SECONDS -lt $deadline ] || e2e_fail "the editor neither loaded nor refused it within $limit s"
+        sleep 0.05
+    done
+}
+
+e2e_begin
 mkfifo "$e2e_games/PIPE.GAM"
 "$E2E_GAME" make "$e2e_games/SAVE1.GAM"
 e2e_start_program
 e2e_wait_splash_then_editor
-e2e_wait_window Open
-e2e_type_path "$E2E_WINDOW" "$e2e_games/PIPE.GAM"
-e2e_dismiss_message 'Cannot Open Saved Game'
+try_path "$e2e_games/PIPE.GAM"
+[ "$outcome" = refused ] || e2e_fail "the editor loaded a named pipe"
+
+# Qt's Open dialog guesses the type of each file in the folder it shows from its contents
+# when the name does not tell, and would itself wait forever on a file that became a pipe
+# between its look and its read. Names that tell (*.txt) keep the dialog out of the race,
+# so what is tried here is the editor's own load.
+mkdir "$e2e_games/swapped"
+swapped=$e2e_games/swapped/swapped.txt
+"$E2E_GAME" make "$e2e_games/swapped/game.txt"
+# It swaps for as long as the scenario's X server runs, which the cleanup ends on any failure.
+"$E2E_GAME" flip "$e2e_games/swapped/game.txt" "$swapped" "$e2e_xvfb_pid" >"$e2e_work/flip.log" &
+flipper=$!
+loads=0 refusals=0
+for ((try = 1; try <= tries; ++try)); do
+    try_path "$swapped"
+    if [ "$outcome" = refused ]; then
+        refusals=$((refusals + 1))
+        continue
+    fi
+    loads=$((loads + 1))
+    e2e_expect_running "$E2E_EDITOR"
+    e2e_click "$E2E_EDITOR" cmdExit2
+    e2e_expect_program_end 0
+    e2e_start_program
+    e2e_wait_splash_then_editor
+done
+kill "$flipper"
+wait "$flipper" || true
+e2e_log "the swapped path loaded $loads times and was refused $refusals times"
 
 e2e_answer_open "$e2e_games/SAVE1.GAM"
 e2e_expect_running "$E2E_EDITOR"

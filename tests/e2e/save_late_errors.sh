@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Errors that a disk or a network share reports only when the new file is synced, closed or
+# put in place (a bad sector, a full disk, a quota): Save fails with the system's reason, the
+# old Save10.gam stays as it was, byte for byte and inode for inode, and no temporary is left.
+source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/e2e_faults.sh"
+
+old_slot_ten_file() {
+    "$E2E_GAME" make "$1/Save10.gam" size=4000 seed=3
+}
+
+# rules for the editor's calls | the system's words the box must give
+cases=(
+    'fdatasync::0:EIO|Input/output error'
+    'close:/.Save10.gam.:0:EIO|Input/output error'
+    'close:/.Save10.gam.:0:EDQUOT|Disk quota exceeded'
+    'rename:/Save10.gam:0:EROFS|Read-only file system'
+)
+
+e2e_begin
+for case in "${cases[@]}"; do
+    IFS='|' read -r rules reason <<<"$case"
+    faults_inject "$rules"
+    faults_save_refused_case "$e2e_games/${rules%%:*}-${rules##*:}" old_slot_ten_file "{}/Save10.gam" ": $reason"
+done
+e2e_expect_nothing_in_cwd
