@@ -12,8 +12,8 @@ old_slot_ten_file() {
 # rules for the editor's calls | the system's words the box must give
 cases=(
     'fdatasync::0:EIO|Input/output error'
-    'close:/.Save10.gam.:0:EIO|Input/output error'
-    'close:/.Save10.gam.:0:EDQUOT|Disk quota exceeded'
+    'close:Save10.gam.:0:EIO|Input/output error'
+    'close:Save10.gam.:0:EDQUOT|Disk quota exceeded'
     'rename:/Save10.gam:0:EROFS|Read-only file system'
 )
 
