@@ -1,0 +1,110 @@
+#include "GameLoad.h"
+
+#include "SystemError.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace savedgame {
+
+namespace {
+
+bool sameSizeAndTime(const struct stat& before, const struct stat& after)
+{
+    return before.st_size == after.st_size && before.st_mtim.tv_sec == after.st_mtim.tv_sec
+        && before.st_mtim.tv_nsec == after.st_mtim.tv_nsec;
+}
+
+// Reads length bytes at offset into target; returns how many arrived before the end of
+// the file or an error (errno then tells which).
+std::size_t readAt(int fd, char* target, std::size_t length, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, target + done, length - done, offset + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = 0;
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+LoadResult failure(LoadProblem problem, const struct stat& info)
+{
+    LoadResult result;
+    result.problem = problem;
+    result.fileSize = static_cast<qint64>(info.st_size);
+    return result;
+}
+
+LoadResult readPieces(int fd, const struct stat& before)
+{
+    const auto size = static_cast<std::size_t>(before.st_size);
+    LoadResult result;
+    result.fileSize = static_cast<qint64>(size);
+    const auto pieces = piecesInFileOrder(result.image);
+    const auto lengths = pieceLengths(size);
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < PieceCount; ++i) {
+        pieces[i]->resize(lengths[i]);
+        const std::size_t got = readAt(fd, pieces[i]->data(), lengths[i], static_cast<off_t>(offset));
+        offset += got;
+        if (got != lengths[i]) {
+            const int error = errno;
+            result = failure(error == 0 ? LoadProblem::Changed : LoadProblem::ShortRead, before);
+            result.bytesRead = static_cast<qint64>(offset);
+            result.systemReason = systemErrorText(error);
+            return result;
+        }
+    }
+    struct stat after {};
+    if (::fstat(fd, &after) != 0 || !sameSizeAndTime(before, after))
+        return failure(LoadProblem::Changed, before);
+    result.bytesRead = static_cast<qint64>(offset);
+    return result;
+}
+
+}  // namespace
+
+LoadResult loadGameImage(const QString& path)
+{
+    // Non-blocking, so a path that is (or has just become) a named pipe cannot hang the open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        LoadResult result;
+        result.problem = LoadProblem::CannotOpen;
+        result.systemReason = systemErrorText(errno);
+        return result;
+    }
+    const FileDescriptor open(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        LoadResult result;
+        result.problem = LoadProblem::CannotOpen;
+        result.systemReason = systemErrorText(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        LoadResult result;
+        result.problem = LoadProblem::NotAFile;
+        return result;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > MaxGameFileSize)
+        return failure(LoadProblem::TooLarge, info);
+    if (size < FixedPiecesLength)
+        return failure(LoadProblem::TooShort, info);
+    return readPieces(fd, info);
+}
+
+}  // namespace savedgame

@@ -1,0 +1,19 @@
+#include "SystemError.h"
+
+#include <cstring>
+
+#include <unistd.h>
+
+namespace savedgame {
+
+QString systemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+FileDescriptor::~FileDescriptor()
+{
+    ::close(fd_);
+}
+
+}  // namespace savedgame

@@ -1,0 +1,129 @@
+#include "GameFiles.h"
+#include "GameImage.h"
+#include "GameLoad.h"
+#include "GameSave.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace savedgame;
+
+// Disk faults made by the preloaded fault library, set by VORLUND_FAULTS around one call.
+class LoadSaveFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void aReadThatStopsEarlyLoadsNothing_data();
+    void aReadThatStopsEarlyLoadsNothing();
+    void aFailedStepLeavesTheOldFile_data();
+    void aFailedStepLeavesTheOldFile();
+
+private:
+    [[nodiscard]] QString pathOf(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+void LoadSaveFaultsTest::init()
+{
+    QVERIFY(dir_.isValid());
+}
+
+void LoadSaveFaultsTest::cleanup()
+{
+    qunsetenv("VORLUND_FAULTS");
+}
+
+void LoadSaveFaultsTest::aReadThatStopsEarlyLoadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<LoadProblem>("problem");
+    QTest::addColumn<qint64>("bytesRead");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("no fault") << QByteArray() << LoadProblem::None << qint64(300000) << 0;
+    QTest::newRow("bad sector in the tail") << QByteArray("read:GAME.GAM:250000:EIO") << LoadProblem::ShortRead
+                                            << qint64(250000) << EIO;
+    QTest::newRow("bad sector in the ship data") << QByteArray("read:GAME.GAM:100000:EIO")
+                                                 << LoadProblem::ShortRead << qint64(100000) << EIO;
+    QTest::newRow("share gone stale in the credits")
+        << QByteArray("read:GAME.GAM:109122:") + QByteArray::number(ESTALE) << LoadProblem::ShortRead
+        << qint64(109122) << ESTALE;
+    // End of file before the size the file reported: it was cut while being read.
+    QTest::newRow("file cut short while read") << QByteArray("read:GAME.GAM:250000:0") << LoadProblem::Changed
+                                               << qint64(250000) << 0;
+}
+
+void LoadSaveFaultsTest::aReadThatStopsEarlyLoadsNothing()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(LoadProblem, problem);
+    QFETCH(qint64, bytesRead);
+    QFETCH(int, error);
+    const QByteArray game = gamefiles::countingBytes(300000);
+    QVERIFY(gamefiles::writeFile(pathOf("GAME.GAM"), game));
+
+    qputenv("VORLUND_FAULTS", fault);
+    const LoadResult loaded = loadGameImage(pathOf("GAME.GAM"));
+    qunsetenv("VORLUND_FAULTS");
+
+    QCOMPARE(loaded.problem, problem);
+    QCOMPARE(loaded.fileSize, qint64(300000));
+    QCOMPARE(loaded.bytesRead, bytesRead);
+    if (problem == LoadProblem::ShortRead)
+        QCOMPARE(loaded.systemReason, QString::fromLocal8Bit(std::strerror(error)));
+    const GameImage& image = loaded.image;
+    if (problem == LoadProblem::None) {
+        QCOMPARE(QByteArray::fromStdString(image.GameHead + image.GameCredits + image.GameShips + image.GameTail), game);
+    } else {
+        QVERIFY(image.GameHead.empty() && image.GameCredits.empty() && image.GameShips.empty()
+                && image.GameTail.empty());
+    }
+}
+
+void LoadSaveFaultsTest::aFailedStepLeavesTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<SaveProblem>("problem");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("sync of the data") << QByteArray("fdatasync::0:EIO") << SaveProblem::CannotSync << EIO;
+    QTest::newRow("quota at close") << QByteArray("close:.Save10.gam.:0:EDQUOT") << SaveProblem::CannotClose << EDQUOT;
+    QTest::newRow("close") << QByteArray("close:.Save10.gam.:0:EIO") << SaveProblem::CannotClose << EIO;
+    QTest::newRow("rename") << QByteArray("rename:Save10.gam:0:EXDEV") << SaveProblem::CannotReplace << EXDEV;
+    // After the rename the new file stands; the folder's sync is what makes the name last.
+    QTest::newRow("sync of the folder") << QByteArray("fsync::0:EIO") << SaveProblem::FolderNotSynced << EIO;
+}
+
+void LoadSaveFaultsTest::aFailedStepLeavesTheOldFile()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(SaveProblem, problem);
+    QFETCH(int, error);
+    const QByteArray game = gamefiles::countingBytes(206124 + 7);
+    GameImage image;
+    QVERIFY(splitIntoPieces(game.toStdString(), image));
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString slotTen = folder.filePath(QStringLiteral("Save10.gam"));
+    const QByteArray old(5000, 'o');
+    QVERIFY(gamefiles::writeFile(slotTen, old));
+
+    qputenv("VORLUND_FAULTS", fault);
+    const SaveResult result = writeGameImage(image, slotTen);
+    qunsetenv("VORLUND_FAULTS");
+
+    QCOMPARE(result.problem, problem);
+    QCOMPARE(result.systemReason, QString::fromLocal8Bit(std::strerror(error)));
+    const QByteArray expected = problem == SaveProblem::FolderNotSynced ? game + "\r\n" : old;
+    const QMap<QString, QByteArray> files{{"Save10.gam", expected}};
+    QCOMPARE(gamefiles::snapshot(folder.path()), files);
+}
+
+QTEST_GUILESS_MAIN(LoadSaveFaultsTest)
+#include "tst_load_save_faults.moc"
