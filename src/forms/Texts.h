@@ -94,6 +94,11 @@ inline constexpr char WeaponQtyPrompt[] = "How many would you like (1-99)";
 inline constexpr char WeaponQtyTitle[] = "Enter Weapon Quantity";
 }  // namespace editor
 
+namespace openDialog {
+// The type column of Qt's Open dialog, told by the name alone.
+inline constexpr char FileType[] = "%1 File";
+}  // namespace openDialog
+
 namespace splash {
 inline constexpr char Author1[] = "Quenmarrow";
 inline constexpr char Label2[] = "Presents";

@@ -41,15 +41,13 @@ e2e_wait_splash_then_editor
 try_path "$e2e_games/PIPE.GAM"
 [ "$outcome" = refused ] || e2e_fail "the editor loaded a named pipe"
 
-# Qt's Open dialog guesses the type of each file in the folder it shows from its contents
-# when the name does not tell, and would itself wait forever on a file that became a pipe
-# between its look and its read. Names that tell (*.txt) keep the dialog out of the race,
-# so what is tried here is the editor's own load.
+# The Open dialog lists the swapped path too, and must not read it to guess its type: a read
+# that meets the pipe would block the dialog for good.
 mkdir "$e2e_games/swapped"
-swapped=$e2e_games/swapped/swapped.txt
-"$E2E_GAME" make "$e2e_games/swapped/game.txt"
+swapped=$e2e_games/swapped/SAVE2.GAM
+"$E2E_GAME" make "$e2e_games/swapped/SAVE1.GAM"
 # It swaps for as long as the scenario's X server runs, which the cleanup ends on any failure.
-"$E2E_GAME" flip "$e2e_games/swapped/game.txt" "$swapped" "$e2e_xvfb_pid" >"$e2e_work/flip.log" &
+"$E2E_GAME" flip "$e2e_games/swapped/SAVE1.GAM" "$swapped" "$e2e_xvfb_pid" >"$e2e_work/flip.log" &
 flipper=$!
 loads=0 refusals=0
 for ((try = 1; try <= tries; ++try)); do

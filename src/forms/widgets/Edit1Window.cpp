@@ -3,6 +3,7 @@
 #include "EditorControls.h"
 #include "ElidedLabel.h"
 #include "Help1.h"
+#include "NameOnlyIconProvider.h"
 #include "OpenDialogFilter.h"
 #include "Pictures.h"
 #include "Texts.h"
@@ -357,9 +358,14 @@ QString Edit1Window::inputBox(const QString& prompt, const QString& title)
 QString Edit1Window::openDialog(const QString& filter, int filterIndex)
 {
     const QStringList filters = qtNameFilters(filter);
-    QString selected = filters.value(filterIndex - 1);
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), QString(), filters.join(QStringLiteral(";;")),
-                                                        &selected, QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    NameOnlyIconProvider icons;
+    dialog.setIconProvider(&icons);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(filterIndex - 1));
+    const QString chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     activateWindow();
     return chosen;
 }
