@@ -527,15 +527,6 @@ e2e_expect_folder_unchanged() {
     e2e_log "every file in $1 is as it was"
 }
 
-# Save fails with its message, the editor stays open, and Exit then ends it normally.
-e2e_expect_save_to_fail_and_exit() {
-    e2e_click "$E2E_EDITOR" cmdSave1
-    e2e_dismiss_message 'Save Failed'
-    e2e_expect_running "$E2E_EDITOR"
-    e2e_click "$E2E_EDITOR" cmdExit2
-    e2e_expect_program_end 0
-}
-
 e2e_expect_nothing_in_cwd() {
     [ -z "$(ls -A "$e2e_work/cwd")" ] || e2e_fail "the editor wrote into its working folder: $(ls -A "$e2e_work/cwd")"
 }

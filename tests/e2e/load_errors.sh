@@ -2,6 +2,7 @@
 # Paths that give no saved game: the Open dialog or the editor refuses each with a message and
 # asks again, until a good game loads; saving it unchanged then writes the same bytes.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/e2e_faults.sh"
 
 e2e_begin
 "$E2E_GAME" make "$e2e_games/EMPTY.GAM" size=0
@@ -27,10 +28,11 @@ e2e_dismiss_message Open "$dialog"
 e2e_window_shown "$dialog" || e2e_fail "the Open dialog closed on a folder"
 
 # Files too short for a saved game: the editor refuses each and shows the Open dialog again.
-for short in EMPTY.GAM SHORT.GAM; do
-    e2e_type_path "$dialog" "$e2e_games/$short"
+for short in EMPTY.GAM:0 SHORT.GAM:206123; do
+    e2e_type_path "$dialog" "$e2e_games/${short%:*}"
     e2e_wait_window_gone "$dialog" "the Open dialog"
-    e2e_dismiss_message 'Cannot Open Saved Game'
+    faults_expect_message 'Cannot Open Saved Game' "$e2e_games/${short%:*}" \
+        "it holds ${short#*:} bytes, and a saved game needs at least 206124."
     e2e_wait_window Open
     dialog=$E2E_WINDOW
 done

@@ -2,6 +2,7 @@
 # The game lies on a read-only mount (root's rights do not help there): Save fails with a
 # message, every file stays as it was, and the editor stays open.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/e2e_faults.sh"
 e2e_use_private_mounts "$@"
 
 e2e_begin
@@ -14,7 +15,7 @@ e2e_start_program
 e2e_open_game "$e2e_games/SAVE1.GAM"
 
 e2e_click_item "$E2E_EDITOR" List1 4
-e2e_expect_save_to_fail_and_exit
+faults_expect_save_refused "$e2e_games/" "No new file can be made in its folder: Read-only file system"
 
 e2e_expect_folder_unchanged "$e2e_games"
 e2e_expect_nothing_in_cwd
