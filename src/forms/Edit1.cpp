@@ -32,8 +32,6 @@ constexpr int ArmorMode = 11;
 constexpr int ShieldMode = 12;
 constexpr int DeviceMode = 13;
 
-// Next starts comparing 95 bytes after the shown design's first name byte (1-based: + 96).
-constexpr std::size_t NextSearchDistance = 96;
 // Count labels name their slot through the 1-based position of its count byte's copy.
 constexpr int FirstWpnQtyPos = 31;
 
@@ -252,7 +250,7 @@ void Edit1::cmdNext1_Click()
     window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::Searching) + name);
     window_.repaintNow();
 
-    if (showFoundDesign(findName(image_.GameShips, name, ShipPos_ + NextSearchDistance)))
+    if (showFoundDesign(findName(image_.GameShips, name, shipdesign::nextDesignStart(ShipPos_))))
         ShowDesign();
 }
 
@@ -448,7 +446,8 @@ void Edit1::List2_Click()
             listed.push_back(window_.itemText(Control::List3, item).toStdString());
         const shipdesign::DeviceChoice choice = shipdesign::applyDeviceChoice(
             image_.GameShips, ShipPos_, position, listed, window_.text(Control::Text1).toStdString());
-        for (int beep = 0; beep < choice.beeps; ++beep)
+        // One beep for each listed item that already has the name.
+        for (int beep = 0; beep < choice.alreadyListed; ++beep)
             window_.beep();
         if (choice.listChange == shipdesign::DeviceListChange::Append)
             window_.addListItem(Control::List3, fromCatalogue(choice.name));

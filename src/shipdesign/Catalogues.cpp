@@ -16,19 +16,12 @@ constexpr std::array<std::string_view, 6> ComputerNames{
 };
 
 // The drive list offers the singular; the label shows the plural.
-struct DriveName {
-    std::string_view listText;
-    std::string_view displayText;
+constexpr std::array<std::string_view, 7> DriveListNames{
+    "1 Parsec", "2 Parsec", "3 Parsec", "4 Parsec", "5 Parsec", "6 Parsec", "7 Parsec",
 };
-constexpr std::array<DriveName, 7> DriveNames{{
-    {"1 Parsec", "1 Parsec"},
-    {"2 Parsec", "2 Parsecs"},
-    {"3 Parsec", "3 Parsecs"},
-    {"4 Parsec", "4 Parsecs"},
-    {"5 Parsec", "5 Parsecs"},
-    {"6 Parsec", "6 Parsecs"},
-    {"7 Parsec", "7 Parsecs"},
-}};
+constexpr std::array<std::string_view, 7> DriveShownNames{
+    "1 Parsec", "2 Parsecs", "3 Parsecs", "4 Parsecs", "5 Parsecs", "6 Parsecs", "7 Parsecs",
+};
 
 constexpr std::array<std::string_view, 7> ArmorNames{
     "None", "Titanium 1x", "Tritanium 2x", "Zortrium 4x", "Neutronium 6x", "Adamantium 8x", "Xentronium 10x",
@@ -39,7 +32,7 @@ constexpr std::array<std::string_view, 6> ShieldNames{
 };
 
 // Indexed by weapon code - 1.
-constexpr std::array<std::string_view, WeaponCount> WeaponNames{
+constexpr std::array<std::string_view, WeaponKindCount> WeaponNames{
     "Mass Driver",        "Gauss Cannon",      "Laser Cannon",      "Particle Beam",
     "Fusion Beam",        "Ion Pulse Cannon",  "Gravitron Beam",    "Neutron Blaster",
     "Phasor",             "Disrupter",         "Death Ray",         "Plasma Cannon",
@@ -54,7 +47,7 @@ constexpr std::array<std::string_view, WeaponCount> WeaponNames{
 
 using WeaponAttributes = std::array<Byte, WeaponSlot::WpnAttrLength>;
 // Indexed by weapon code - 1.
-constexpr std::array<WeaponAttributes, WeaponCount> WeaponSlotBytes{{
+constexpr std::array<WeaponAttributes, WeaponKindCount> WeaponSlotBytes{{
     {1, 138, 0, 0},  {1, 138, 0, 0},  {1, 186, 0, 0},  {1, 2, 0, 0},    {1, 18, 1, 0},   {1, 146, 0, 0},
     {1, 18, 0, 0},   {1, 18, 0, 0},   {1, 210, 0, 0},  {1, 130, 0, 0},  {1, 2, 0, 0},    {1, 18, 0, 0},
     {16, 0, 0, 0},   {16, 0, 62, 5},  {16, 0, 62, 5},  {16, 0, 62, 5},  {16, 0, 62, 5},  {16, 0, 69, 0},
@@ -107,23 +100,42 @@ constexpr std::array<std::string_view, DeviceNameCount> DeviceNames{
     "Wide Area Jammer",
 };
 
-template <std::size_t N>
-std::string_view rowOrFallback(const std::array<std::string_view, N>& rows, Byte code, std::string_view fallback)
-{
-    return code < N ? rows[code] : fallback;
-}
+// A catalogue's texts in code order, whatever its length.
+struct TextList {
+    template <std::size_t N>
+    constexpr TextList(const std::array<std::string_view, N>& texts)
+        : first(texts.data()), size(N)
+    {
+    }
+    const std::string_view* first;
+    std::size_t size;
+};
 
-template <std::size_t N>
-std::vector<std::string_view> listOf(const std::array<std::string_view, N>& rows)
+struct ComponentRow {
+    RecordOffset offset;        // where a design keeps the code
+    std::string_view idleText;  // the label's idle caption, also shown for a code without a row
+    TextList listTexts;         // what the selection list offers, code 0 first
+    TextList shownTexts;        // what the label shows, by code
+};
+
+// Indexed by Component.
+constexpr std::array<ComponentRow, 4> ComponentRows{{
+    {ShipComputer, "Ship Computer", ComputerNames, ComputerNames},
+    {ShipDrive, "Ship Drive", DriveListNames, DriveShownNames},
+    {ShipArmor, "Ship Armor", ArmorNames, ArmorNames},
+    {ShipShield, "Ship Shield", ShieldNames, ShieldNames},
+}};
+
+const ComponentRow& componentRow(Component component)
 {
-    return {rows.begin(), rows.end()};
+    return ComponentRows.at(static_cast<std::size_t>(component));
 }
 
 }  // namespace
 
 std::string_view shipTypeText(Byte code)
 {
-    return rowOrFallback(ShipTypeNames, code, ShipTypeIdle);
+    return code < ShipTypeNames.size() ? ShipTypeNames[code] : ShipTypeIdle;
 }
 
 std::string_view shipTypeIdleText()
@@ -131,69 +143,41 @@ std::string_view shipTypeIdleText()
     return ShipTypeIdle;
 }
 
+RecordOffset componentOffset(Component component)
+{
+    return componentRow(component).offset;
+}
+
 std::string_view componentIdleText(Component component)
 {
-    switch (component) {
-    case Component::Computer:
-        return "Ship Computer";
-    case Component::Drive:
-        return "Ship Drive";
-    case Component::Armor:
-        return "Ship Armor";
-    case Component::Shield:
-        return "Ship Shield";
-    }
-    throw std::invalid_argument("unknown ship component");
+    return componentRow(component).idleText;
 }
 
 std::string_view componentDisplayText(Component component, Byte code)
 {
-    const std::string_view fallback = componentIdleText(component);
-    switch (component) {
-    case Component::Computer:
-        return rowOrFallback(ComputerNames, code, fallback);
-    case Component::Drive:
-        return code < DriveNames.size() ? DriveNames[code].displayText : fallback;
-    case Component::Armor:
-        return rowOrFallback(ArmorNames, code, fallback);
-    case Component::Shield:
-        return rowOrFallback(ShieldNames, code, fallback);
-    }
-    throw std::invalid_argument("unknown ship component");
+    const ComponentRow& row = componentRow(component);
+    return code < row.shownTexts.size ? row.shownTexts.first[code] : row.idleText;
 }
 
 std::vector<std::string_view> componentListTexts(Component component)
 {
-    switch (component) {
-    case Component::Computer:
-        return listOf(ComputerNames);
-    case Component::Drive: {
-        std::vector<std::string_view> texts;
-        for (const DriveName& drive : DriveNames)
-            texts.push_back(drive.listText);
-        return texts;
-    }
-    case Component::Armor:
-        return listOf(ArmorNames);
-    case Component::Shield:
-        return listOf(ShieldNames);
-    }
-    throw std::invalid_argument("unknown ship component");
+    const TextList& texts = componentRow(component).listTexts;
+    return {texts.first, texts.first + texts.size};
 }
 
 std::string_view weaponName(int code)
 {
-    return code >= 1 && code <= WeaponCount ? WeaponNames[static_cast<std::size_t>(code - 1)] : std::string_view{};
+    return code >= 1 && code <= WeaponKindCount ? WeaponNames[static_cast<std::size_t>(code - 1)] : std::string_view{};
 }
 
-const std::array<std::string_view, WeaponCount>& weaponListTexts()
+const std::array<std::string_view, WeaponKindCount>& weaponListTexts()
 {
     return WeaponNames;
 }
 
 std::array<Byte, WeaponSlot::WpnAttrLength> weaponSlotBytes(int code)
 {
-    if (code < 1 || code > WeaponCount)
+    if (code < 1 || code > WeaponKindCount)
         throw std::out_of_range("weapon code without a slot-bytes row");
     return WeaponSlotBytes[static_cast<std::size_t>(code - 1)];
 }

@@ -8,10 +8,11 @@
 
 namespace shipdesign {
 
-// The single source of every code-to-text table of the design display and the selection list.
+// The single source of every code-to-text table of the design display and the selection list,
+// and of where a design keeps each component's code.
 enum class Component { Computer, Drive, Armor, Shield };
 
-inline constexpr int WeaponCount = 39;        // codes 1 to 39, list position = code - 1
+inline constexpr int WeaponKindCount = 39;    // codes 1 to 39, list position = code - 1
 inline constexpr int DeviceNameCount = 39;    // bits 0 to 38, list position = bit
 
 // Size class text, or "Ship Type" for a code without a row.
@@ -19,6 +20,8 @@ inline constexpr int DeviceNameCount = 39;    // bits 0 to 38, list position = b
 // The size-class label's idle caption, also its fallback.
 [[nodiscard]] std::string_view shipTypeIdleText();
 
+// The record offset of the component's code.
+[[nodiscard]] RecordOffset componentOffset(Component component);
 // What the component's label shows for a stored code; the label's idle caption when the code has no row.
 [[nodiscard]] std::string_view componentDisplayText(Component component, Byte code);
 // The label's idle caption ("Ship Computer", "Ship Drive", "Ship Armor", "Ship Shield").
@@ -28,7 +31,7 @@ inline constexpr int DeviceNameCount = 39;    // bits 0 to 38, list position = b
 
 // Weapon name of a stored code; empty for 0 and for codes without a row (40 and up).
 [[nodiscard]] std::string_view weaponName(int code);
-[[nodiscard]] const std::array<std::string_view, WeaponCount>& weaponListTexts();
+[[nodiscard]] const std::array<std::string_view, WeaponKindCount>& weaponListTexts();
 // The four bytes that go into slot bytes 4 to 7 with weapon code 1 to 39.
 [[nodiscard]] std::array<Byte, WeaponSlot::WpnAttrLength> weaponSlotBytes(int code);
 

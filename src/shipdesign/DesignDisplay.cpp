@@ -16,6 +16,11 @@ WeaponSlotDisplay decodeSlot(std::string_view gameShips, std::size_t shipPos, in
     return {true, weaponName(recordByte(gameShips, shipPos, start + WeaponSlot::WpnCode)), count};
 }
 
+std::string_view componentText(std::string_view gameShips, std::size_t shipPos, Component component)
+{
+    return componentDisplayText(component, recordByte(gameShips, shipPos, componentOffset(component)));
+}
+
 // Byte by byte, each from its highest set bit down, so "None" (bit 0) follows bits 7 to 1.
 std::vector<std::string_view> decodeDevices(std::string_view gameShips, std::size_t shipPos)
 {
@@ -39,10 +44,10 @@ DesignDisplay decodeDesign(std::string_view gameShips, std::size_t shipPos)
 
     DesignDisplay display;
     display.type = shipTypeText(recordByte(gameShips, shipPos, ShipType));
-    display.computer = componentDisplayText(Component::Computer, recordByte(gameShips, shipPos, ShipComputer));
-    display.drive = componentDisplayText(Component::Drive, recordByte(gameShips, shipPos, ShipDrive));
-    display.armor = componentDisplayText(Component::Armor, recordByte(gameShips, shipPos, ShipArmor));
-    display.shield = componentDisplayText(Component::Shield, recordByte(gameShips, shipPos, ShipShield));
+    display.computer = componentText(gameShips, shipPos, Component::Computer);
+    display.drive = componentText(gameShips, shipPos, Component::Drive);
+    display.armor = componentText(gameShips, shipPos, Component::Armor);
+    display.shield = componentText(gameShips, shipPos, Component::Shield);
     for (int slot = 1; slot <= WeaponSlotCount; ++slot)
         display.weaponSlots[static_cast<std::size_t>(slot - 1)] = decodeSlot(gameShips, shipPos, slot);
     display.devices = decodeDevices(gameShips, shipPos);

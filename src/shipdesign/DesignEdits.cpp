@@ -9,24 +9,9 @@ namespace shipdesign {
 
 namespace {
 
-RecordOffset componentOffset(Component component)
+bool raisesHiddenBit(std::string_view keyWord, Byte firstDeviceByte)
 {
-    switch (component) {
-    case Component::Computer:
-        return ShipComputer;
-    case Component::Drive:
-        return ShipDrive;
-    case Component::Armor:
-        return ShipArmor;
-    case Component::Shield:
-        return ShipShield;
-    }
-    throw std::invalid_argument("unknown ship component");
-}
-
-bool raisesHiddenBit(std::string_view text1, Byte firstDeviceByte)
-{
-    return text1 == HiddenDeviceWord && firstDeviceByte % 2 == 0 && firstDeviceByte > 2;
+    return keyWord == HiddenDeviceWord && firstDeviceByte % 2 == 0 && firstDeviceByte > 2;
 }
 
 }  // namespace
@@ -66,21 +51,21 @@ std::string_view applyComponentChoice(std::string& gameShips, std::size_t shipPo
 }
 
 DeviceChoice applyDeviceChoice(std::string& gameShips, std::size_t shipPos, int bit,
-                               const std::vector<std::string>& listedDevices, std::string_view text1)
+                               const std::vector<std::string>& listedDevices, std::string_view keyWord)
 {
     const std::string_view name = deviceName(bit);
     requireRecordInside(gameShips, shipPos);
 
     DeviceChoice choice;
     choice.name = name;
-    choice.beeps = static_cast<int>(std::count(listedDevices.begin(), listedDevices.end(), name));
+    choice.alreadyListed = static_cast<int>(std::count(listedDevices.begin(), listedDevices.end(), name));
 
-    if (choice.beeps == 0) {
+    if (choice.alreadyListed == 0) {
         choice.listChange = DeviceListChange::Append;
         std::array<Byte, DeviceSetLength> devices{};
         for (std::size_t i = 0; i < DeviceSetLength; ++i)
             devices[i] = recordByte(gameShips, shipPos, ShipDevices + i);
-        if (raisesHiddenBit(text1, devices[0]))
+        if (raisesHiddenBit(keyWord, devices[0]))
             devices[0] = static_cast<Byte>(devices[0] + 1);
         const DeviceBit chosen = deviceBit(bit);
         devices[chosen.byteOffset - ShipDevices] |= chosen.value;

@@ -26,13 +26,13 @@ inline constexpr char HiddenDeviceWord[] = "Marzipol";
 
 enum class DeviceListChange { None, Append, Clear };
 struct DeviceChoice {
-    int beeps = 0;                              // one per listed item that already has the name
+    int alreadyListed = 0;                      // listed items that already have the name
     DeviceListChange listChange = DeviceListChange::None;
     std::string_view name;                      // the name to append when listChange is Append
 };
 // bit 0 ("None") clears all five device bytes; bits 1..38 add a device unless listedDevices
-// already shows it. text1 is the editor's text box, which keys the hidden step.
+// already shows it. A keyWord of HiddenDeviceWord keys the hidden step.
 DeviceChoice applyDeviceChoice(std::string& gameShips, std::size_t shipPos, int bit,
-                               const std::vector<std::string>& listedDevices, std::string_view text1);
+                               const std::vector<std::string>& listedDevices, std::string_view keyWord);
 
 }  // namespace shipdesign

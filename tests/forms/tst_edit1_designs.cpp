@@ -1,5 +1,6 @@
 #include "Edit1.h"
 #include "FakeEditorWindow.h"
+#include "ShipDesignRecord.h"
 #include "SyntheticGame.h"
 #include "Texts.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::size_t DesignAt = 5000;
 // The last place where a whole record (offsets 0 to 91) still fits inside the ship data.
-constexpr std::size_t LastFittingPos = savedgame::ShipsLength - 92;
+constexpr std::size_t LastFittingPos = savedgame::ShipsLength - shipdesign::RecordSpan;
 
 // An editor on a scripted window, with the user's moves it needs.
 struct Session {

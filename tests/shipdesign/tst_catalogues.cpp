@@ -214,7 +214,7 @@ void CataloguesTest::weaponSlotBytes()
 // Beam weapons and the Mauler Device carry 1 in the first attribute byte, the rest 16.
 void CataloguesTest::weaponSlotBytesFirstByteByFamily()
 {
-    for (int code = 1; code <= WeaponCount; ++code) {
+    for (int code = 1; code <= WeaponKindCount; ++code) {
         const int expected = code <= 12 || code == 27 ? 1 : 16;
         QCOMPARE(static_cast<int>(shipdesign::weaponSlotBytes(code)[0]), expected);
     }

@@ -137,9 +137,9 @@ void DesignEditsTest::deviceChoice_data()
 {
     QTest::addColumn<QByteArray>("before");  // b0 to b4
     QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("keyWord");
     QTest::addColumn<int>("bit");
-    QTest::addColumn<int>("beeps");
+    QTest::addColumn<int>("alreadyListed");
     QTest::addColumn<DeviceListChange>("listChange");
     QTest::addColumn<QByteArray>("after");
 
@@ -151,7 +151,7 @@ void DesignEditsTest::deviceChoice_data()
     QTest::newRow("Battle Pods") << zero << QStringList{} << "" << 4 << 0 << append << bytes({16, 0, 0, 0, 0});
     QTest::newRow("Battle Pods listed") << bytes({16, 0, 0, 0, 0}) << QStringList{"Battle Pods"} << "" << 4 << 1
                                         << none << bytes({16, 0, 0, 0, 0});
-    QTest::newRow("listed twice, two beeps")
+    QTest::newRow("listed twice, counted twice")
         << bytes({16, 0, 0, 0, 0}) << QStringList{"Battle Pods", "ECM Jammer", "Battle Pods"} << "" << 4 << 2
         << none << bytes({16, 0, 0, 0, 0});
     QTest::newRow("listed in other case") << bytes({16, 0, 0, 0, 0}) << QStringList{"battle pods"} << "" << 4 << 0
@@ -200,9 +200,9 @@ void DesignEditsTest::deviceChoice()
 {
     QFETCH(QByteArray, before);
     QFETCH(QStringList, listed);
-    QFETCH(QString, text1);
+    QFETCH(QString, keyWord);
     QFETCH(int, bit);
-    QFETCH(int, beeps);
+    QFETCH(int, alreadyListed);
     QFETCH(DeviceListChange, listChange);
     QFETCH(QByteArray, after);
 
@@ -210,11 +210,11 @@ void DesignEditsTest::deviceChoice()
     std::vector<std::string> listedDevices;
     for (const QString& item : listed)
         listedDevices.push_back(item.toStdString());
-    const std::string text = text1.toStdString();
+    const std::string word = keyWord.toStdString();
 
-    const DeviceChoice choice = applyDeviceChoice(ships, ShipPos, bit, listedDevices, text);
+    const DeviceChoice choice = applyDeviceChoice(ships, ShipPos, bit, listedDevices, word);
 
-    QCOMPARE(choice.beeps, beeps);
+    QCOMPARE(choice.alreadyListed, alreadyListed);
     QCOMPARE(choice.listChange, listChange);
     if (listChange == DeviceListChange::Append)
         QCOMPARE(toQString(choice.name), toQString(deviceName(bit)));
