@@ -1,5 +1,6 @@
 #include "Edit1.h"
 
+#include "Captions.h"
 #include "Catalogues.h"
 #include "Credits.h"
 #include "DesignDisplay.h"
@@ -12,6 +13,7 @@
 #include "Texts.h"
 #include "WeaponCount.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -25,50 +27,50 @@ namespace {
 
 using shipdesign::Component;
 
-// Which choice List2 offers; 1 to 8 are the weapon slots.
-constexpr int ComputerMode = 9;
-constexpr int DriveMode = 10;
-constexpr int ArmorMode = 11;
-constexpr int ShieldMode = 12;
-constexpr int DeviceMode = 13;
-
-// Count labels name their slot through the 1-based position of its count byte's copy.
-constexpr int FirstWpnQtyPos = 31;
-
 struct ComponentSelection {
     Component component;
     Control label;
     const char* prompt;
+    int mode;
 };
 
-const std::map<int, ComponentSelection>& componentSelections()
+// In the order the window lists the labels.
+constexpr std::array<ComponentSelection, 4> ComponentSelections{{
+    {Component::Computer, Control::Labelcomputer, texts::editor::SelectComputer, ComputerMode},
+    {Component::Drive, Control::Labeldrive, texts::editor::SelectDrive, DriveMode},
+    {Component::Armor, Control::Labelarmor, texts::editor::SelectArmor, ArmorMode},
+    {Component::Shield, Control::Labelshield, texts::editor::SelectShield, ShieldMode},
+}};
+
+// Nothing for a mode that offers no component.
+const ComponentSelection* componentSelection(int mode)
 {
-    static const std::map<int, ComponentSelection> selections = {
-        {ComputerMode, {Component::Computer, Control::Labelcomputer, texts::editor::SelectComputer}},
-        {DriveMode, {Component::Drive, Control::Labeldrive, texts::editor::SelectDrive}},
-        {ArmorMode, {Component::Armor, Control::Labelarmor, texts::editor::SelectArmor}},
-        {ShieldMode, {Component::Shield, Control::Labelshield, texts::editor::SelectShield}},
-    };
-    return selections;
+    const auto found = std::find_if(ComponentSelections.begin(), ComponentSelections.end(),
+                                    [mode](const ComponentSelection& selection) { return selection.mode == mode; });
+    return found == ComponentSelections.end() ? nullptr : &*found;
 }
 
-constexpr std::array<Control, 4> ComponentLabels = {Control::Labelcomputer, Control::Labeldrive,
-                                                    Control::Labelarmor, Control::Labelshield};
-
-QString fromCatalogue(std::string_view text)
+bool isWeaponMode(int mode)
 {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return mode >= weaponMode(1) && mode <= weaponMode(shipdesign::WeaponSlotCount);
+}
+
+// WpnQtyPos names a slot by the 1-based record position of its count byte: 31 for slot 1, then every 8.
+int wpnQtyPosOf(int slot)
+{
+    return static_cast<int>(shipdesign::weaponSlotStart(slot) + shipdesign::WeaponSlot::WpnQty) + 1;
+}
+
+// The searches take a text of fewer than two characters for no name.
+bool isUsableName(const QString& name)
+{
+    return name.size() >= 2;
 }
 
 // Numbers the program formats itself carry one leading blank and no separators.
 QString blankNumber(qulonglong value)
 {
     return QLatin1Char(' ') + QString::number(value);
-}
-
-QString idleWeaponCaption(int slot)
-{
-    return QString::fromLatin1(texts::editor::WeaponLabelPrefix) + QString::number(slot);
 }
 
 std::optional<std::size_t> findName(const std::string& gameShips, const QString& name, std::size_t start)
@@ -222,7 +224,7 @@ void Edit1::Ship1_Click()
     ShipPos_ = 0;
     const QString name = window_.inputBox(QString::fromLatin1(texts::editor::FindShipPrompt),
                                           QString::fromLatin1(texts::editor::FindShipTitle));
-    if (name.size() < 2) {
+    if (!isUsableName(name)) {
         ClearDesign(QString::fromLatin1(texts::editor::NoNameEntered));
         return;
     }
@@ -239,10 +241,8 @@ void Edit1::Ship1_Click()
 
 void Edit1::cmdNext1_Click()
 {
-    QString name = window_.caption(Control::Ship1);
-    if (name == QLatin1String(texts::editor::Ship1))
-        name.clear();
-    if (name.size() < 2) {
+    const QString name = designName();
+    if (!isUsableName(name)) {
         ClearDesign(QString::fromLatin1(texts::editor::NoShipSelected));
         window_.beep();
         return;
@@ -280,10 +280,7 @@ void Edit1::ShowDesign()
     window_.setCaption(Control::Labeldrive, fromCatalogue(design.drive));
     window_.setCaption(Control::Labelarmor, fromCatalogue(design.armor));
     window_.setCaption(Control::Labelshield, fromCatalogue(design.shield));
-    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
-        window_.setCaption(weaponLabel(slot), idleWeaponCaption(slot));
-    for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
-        window_.setCaption(weaponCountLabel(slot), QString::fromLatin1(texts::editor::WeaponCountIdle));
+    showIdleWeaponSlots();
     window_.clearList(Control::List3);
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot) {
         const shipdesign::WeaponSlotDisplay& weapon = design.weaponSlots[static_cast<std::size_t>(slot - 1)];
@@ -302,15 +299,25 @@ void Edit1::ClearDesign(const QString& message)
     window_.setEnabled(Control::cmdDevice, false);
     window_.setEnabled(Control::cmdNext1, false);
     window_.setCaption(Control::Labelmsg, message);
+    showIdleWeaponSlots();
+    window_.setCaption(Control::Labeltype, fromCatalogue(shipdesign::shipTypeIdleText()));
+    for (const ComponentSelection& selection : ComponentSelections)
+        window_.setCaption(selection.label, fromCatalogue(shipdesign::componentIdleText(selection.component)));
+    window_.clearList(Control::List2);
+    window_.clearList(Control::List3);
+}
+
+void Edit1::showIdleWeaponSlots()
+{
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
         window_.setCaption(weaponLabel(slot), idleWeaponCaption(slot));
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
         window_.setCaption(weaponCountLabel(slot), QString::fromLatin1(texts::editor::WeaponCountIdle));
-    window_.setCaption(Control::Labeltype, fromCatalogue(shipdesign::shipTypeIdleText()));
-    for (const auto& [mode, selection] : componentSelections())
-        window_.setCaption(selection.label, fromCatalogue(shipdesign::componentIdleText(selection.component)));
-    window_.clearList(Control::List2);
-    window_.clearList(Control::List3);
+}
+
+QString Edit1::designName() const
+{
+    return noDesign() ? QString() : window_.caption(Control::Ship1);
 }
 
 bool Edit1::noDesign() const
@@ -318,14 +325,25 @@ bool Edit1::noDesign() const
     return window_.caption(Control::Ship1) == QLatin1String(texts::editor::Ship1);
 }
 
+bool Edit1::refuseWithoutDesign()
+{
+    const bool refused = noDesign();
+    if (refused)
+        reportNoShipSelected();
+    return refused;
+}
+
+void Edit1::reportNoShipSelected()
+{
+    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
+    window_.beep();
+}
+
 void Edit1::selectComponent(int mode)
 {
-    if (noDesign()) {
-        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
-        window_.beep();
+    if (refuseWithoutDesign())
         return;
-    }
-    const ComponentSelection& selection = componentSelections().at(mode);
+    const ComponentSelection& selection = *componentSelection(mode);
     EditMode_ = mode;
     SavedMsg_ = window_.caption(Control::Labelmsg);
     window_.setCaption(Control::Labelmsg, QString::fromLatin1(selection.prompt));
@@ -360,65 +378,58 @@ void Edit1::cmdDevice_Click()
     window_.clearList(Control::List2);
     SavedMsg_ = window_.caption(Control::Labelmsg);
     window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::SelectDevice));
-    QString name = window_.caption(Control::Ship1);
-    if (name == QLatin1String(texts::editor::Ship1))
-        name.clear();
-    if (name.size() >= 2) {
+    if (isUsableName(designName())) {
         for (const std::string_view device : shipdesign::deviceNames())
             window_.addListItem(Control::List2, fromCatalogue(device));
         EditMode_ = DeviceMode;
     } else {
-        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
-        window_.beep();
+        reportNoShipSelected();
     }
 }
 
-void Edit1::LabelWpn1_Click() { EditMode_ = 1; SelectWeapon(); }
-void Edit1::LabelWpn2_Click() { EditMode_ = 2; SelectWeapon(); }
-void Edit1::LabelWpn3_Click() { EditMode_ = 3; SelectWeapon(); }
-void Edit1::LabelWpn4_Click() { EditMode_ = 4; SelectWeapon(); }
-void Edit1::LabelWpn5_Click() { EditMode_ = 5; SelectWeapon(); }
-void Edit1::LabelWpn6_Click() { EditMode_ = 6; SelectWeapon(); }
-void Edit1::LabelWpn7_Click() { EditMode_ = 7; SelectWeapon(); }
-void Edit1::LabelWpn8_Click() { EditMode_ = 8; SelectWeapon(); }
+void Edit1::LabelWpn1_Click() { SelectWeapon(1); }
+void Edit1::LabelWpn2_Click() { SelectWeapon(2); }
+void Edit1::LabelWpn3_Click() { SelectWeapon(3); }
+void Edit1::LabelWpn4_Click() { SelectWeapon(4); }
+void Edit1::LabelWpn5_Click() { SelectWeapon(5); }
+void Edit1::LabelWpn6_Click() { SelectWeapon(6); }
+void Edit1::LabelWpn7_Click() { SelectWeapon(7); }
+void Edit1::LabelWpn8_Click() { SelectWeapon(8); }
 
-void Edit1::SelectWeapon()
+// The slot's mode is set even when no design is shown.
+void Edit1::SelectWeapon(int slot)
 {
-    if (noDesign()) {
-        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
-        window_.beep();
+    EditMode_ = weaponMode(slot);
+    if (refuseWithoutDesign())
         return;
-    }
     SavedMsg_ = window_.caption(Control::Labelmsg);
     window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::SelectWeapon));
-    window_.setTextColour(weaponLabel(EditMode_), TextColour::PendingRed);
+    window_.setTextColour(weaponLabel(slot), TextColour::PendingRed);
     window_.clearList(Control::List2);
     for (const std::string_view weapon : shipdesign::weaponListTexts())
         window_.addListItem(Control::List2, fromCatalogue(weapon));
 }
 
-void Edit1::lblWpn1Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 0; EnterWeaponQty(); }
-void Edit1::lblWpn2Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 8; EnterWeaponQty(); }
-void Edit1::lblWpn3Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 16; EnterWeaponQty(); }
-void Edit1::lblWpn4Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 24; EnterWeaponQty(); }
-void Edit1::lblWpn5Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 32; EnterWeaponQty(); }
-void Edit1::lblWpn6Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 40; EnterWeaponQty(); }
-void Edit1::lblWpn7Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 48; EnterWeaponQty(); }
-void Edit1::lblWpn8Qty_Click() { WpnQtyPos_ = FirstWpnQtyPos + 56; EnterWeaponQty(); }
+void Edit1::lblWpn1Qty_Click() { EnterWeaponQty(1); }
+void Edit1::lblWpn2Qty_Click() { EnterWeaponQty(2); }
+void Edit1::lblWpn3Qty_Click() { EnterWeaponQty(3); }
+void Edit1::lblWpn4Qty_Click() { EnterWeaponQty(4); }
+void Edit1::lblWpn5Qty_Click() { EnterWeaponQty(5); }
+void Edit1::lblWpn6Qty_Click() { EnterWeaponQty(6); }
+void Edit1::lblWpn7Qty_Click() { EnterWeaponQty(7); }
+void Edit1::lblWpn8Qty_Click() { EnterWeaponQty(8); }
 
-void Edit1::EnterWeaponQty()
+// WpnQtyPos is set even when no design is shown.
+void Edit1::EnterWeaponQty(int slot)
 {
-    if (noDesign()) {
-        window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
-        window_.beep();
+    WpnQtyPos_ = wpnQtyPosOf(slot);
+    if (refuseWithoutDesign())
         return;
-    }
     const QString answer = window_.inputBox(QString::fromLatin1(texts::editor::WeaponQtyPrompt),
                                             QString::fromLatin1(texts::editor::WeaponQtyTitle));
     const std::optional<int> count = shipdesign::readWeaponCount(answer.toStdString());
     if (!count)
         return;
-    const int slot = (WpnQtyPos_ - FirstWpnQtyPos) / static_cast<int>(shipdesign::WeaponSlotLength) + 1;
     shipdesign::applyWeaponCount(image_.GameShips, ShipPos_, slot, *count);
     window_.setCaption(weaponCountLabel(slot), blankNumber(static_cast<qulonglong>(*count)));
 }
@@ -429,17 +440,17 @@ void Edit1::List2_Click()
     if (position < 0)
         return;
 
-    if (EditMode_ >= 1 && EditMode_ <= shipdesign::WeaponSlotCount) {
+    if (isWeaponMode(EditMode_)) {
+        const int slot = EditMode_;
         const shipdesign::WeaponChoice choice =
-            shipdesign::applyWeaponChoice(image_.GameShips, ShipPos_, EditMode_, position);
+            shipdesign::applyWeaponChoice(image_.GameShips, ShipPos_, slot, position);
         if (choice.countSetToOne)
-            window_.setCaption(weaponCountLabel(EditMode_), QStringLiteral("1"));
-        window_.setCaption(weaponLabel(EditMode_), fromCatalogue(choice.name));
-    } else if (const auto selection = componentSelections().find(EditMode_);
-               selection != componentSelections().end()) {
-        const std::string_view shown = shipdesign::applyComponentChoice(
-            image_.GameShips, ShipPos_, selection->second.component, position);
-        window_.setCaption(selection->second.label, fromCatalogue(shown));
+            window_.setCaption(weaponCountLabel(slot), QStringLiteral("1"));
+        window_.setCaption(weaponLabel(slot), fromCatalogue(choice.name));
+    } else if (const ComponentSelection* selection = componentSelection(EditMode_)) {
+        const std::string_view shown =
+            shipdesign::applyComponentChoice(image_.GameShips, ShipPos_, selection->component, position);
+        window_.setCaption(selection->label, fromCatalogue(shown));
     } else if (EditMode_ == DeviceMode) {
         std::vector<std::string> listed;
         for (int item = 0; item < shipdesign::DeviceBitCount; ++item)
@@ -457,8 +468,8 @@ void Edit1::List2_Click()
 
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
         window_.setTextColour(weaponLabel(slot), TextColour::WindowText);
-    for (const Control label : ComponentLabels)
-        window_.setTextColour(label, TextColour::WindowText);
+    for (const ComponentSelection& selection : ComponentSelections)
+        window_.setTextColour(selection.label, TextColour::WindowText);
     window_.clearList(Control::List2);
     window_.setCaption(Control::Labelmsg, SavedMsg_);
 }

@@ -10,6 +10,17 @@
 
 namespace editor {
 
+// What List2 offers, as EditMode holds it: a weapon slot by its number, or one of the modes below.
+[[nodiscard]] constexpr int weaponMode(int slot)
+{
+    return slot;
+}
+inline constexpr int ComputerMode = 9;
+inline constexpr int DriveMode = 10;
+inline constexpr int ArmorMode = 11;
+inline constexpr int ShieldMode = 12;
+inline constexpr int DeviceMode = 13;
+
 // The editor window's fields and handlers. It reaches its window only through EditorWindow.
 class Edit1 {
 public:
@@ -62,8 +73,9 @@ public:
     [[nodiscard]] bool ended() const { return ended_; }
 
 private:
-    void SelectWeapon();
-    void EnterWeaponQty();
+    // slot is 1 to 8.
+    void SelectWeapon(int slot);
+    void EnterWeaponQty(int slot);
     void ShowDesign();
     void ClearDesign(const QString& message);
     void ShowCredits();
@@ -71,7 +83,13 @@ private:
     void selectComponent(int mode);
     // Shows the occurrence found, or returns the display to idle with the reason; true when shown.
     bool showFoundDesign(std::optional<std::size_t> found);
+    void showIdleWeaponSlots();
+    // Ship1's caption, empty while it shows its idle caption.
+    [[nodiscard]] QString designName() const;
     [[nodiscard]] bool noDesign() const;
+    // Edits of a design are refused while none is shown; true when this one was.
+    bool refuseWithoutDesign();
+    void reportNoShipSelected();
     void endProgram();
     void refuseSave(const QString& reason);
 

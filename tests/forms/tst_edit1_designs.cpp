@@ -466,7 +466,7 @@ private slots:
         QCOMPARE(s.window.captions[Control::Labelarmor], QStringLiteral("Adamantium 8x"));
         QCOMPARE(s.window.lists[Control::List2], ArmorList);
         QCOMPARE(s.window.colours[Control::Labelarmor], editor::TextColour::PendingRed);
-        QCOMPARE(s.edit.EditMode(), 11);
+        QCOMPARE(s.edit.EditMode(), editor::ArmorMode);
         QCOMPARE(s.edit.SavedMsg(), QStringLiteral("Found ship @ %1").arg(DesignAt));
 
         s.window.select(Control::List2, 3);
@@ -500,7 +500,7 @@ private slots:
 
         verifyIdle(s.window, QStringLiteral("Not Found"));
         QCOMPARE(s.window.colours[Control::Labelarmor], editor::TextColour::PendingRed);
-        QCOMPARE(s.edit.EditMode(), 11);
+        QCOMPARE(s.edit.EditMode(), editor::ArmorMode);
     }
 };
 

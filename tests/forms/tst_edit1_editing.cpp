@@ -11,8 +11,14 @@
 #include <map>
 #include <string>
 
+using editor::ArmorMode;
+using editor::ComputerMode;
 using editor::Control;
+using editor::DeviceMode;
+using editor::DriveMode;
+using editor::ShieldMode;
 using editor::TextColour;
+using editor::weaponMode;
 using synthetic::Design;
 
 Q_DECLARE_METATYPE(editor::Control)
@@ -22,6 +28,9 @@ namespace {
 constexpr std::size_t DesignAt = 5000;
 // The last place where a whole record (offsets 0 to 91) still fits inside the ship data.
 constexpr std::size_t LastFittingPos = savedgame::ShipsLength - shipdesign::RecordSpan;
+
+// EditMode before the first selection.
+constexpr int NoModeYet = 0;
 
 using ByteChanges = std::map<int, int>;  // record offset -> value
 using CaptionChanges = std::map<Control, QString>;
@@ -158,59 +167,62 @@ private slots:
 
         const int at = int(DesignAt);
         QTest::newRow("computer None") << Control::Labelcomputer << 0 << "None" << ByteChanges{{21, 0}}
-                                       << CaptionChanges{{Control::Labelcomputer, "None"}} << 9 << at;
+                                       << CaptionChanges{{Control::Labelcomputer, "None"}} << ComputerMode << at;
         QTest::newRow("computer +125") << Control::Labelcomputer << 5 << "+125 Beam Attack" << ByteChanges{{21, 5}}
-                                       << CaptionChanges{{Control::Labelcomputer, "+125 Beam Attack"}} << 9 << at;
+                                       << CaptionChanges{{Control::Labelcomputer, "+125 Beam Attack"}} << ComputerMode
+                                       << at;
         QTest::newRow("drive 1 Parsec") << Control::Labeldrive << 0 << "1 Parsec" << ByteChanges{{19, 0}}
-                                        << CaptionChanges{{Control::Labeldrive, "1 Parsec"}} << 10 << at;
+                                        << CaptionChanges{{Control::Labeldrive, "1 Parsec"}} << DriveMode << at;
         QTest::newRow("drive 3 Parsec") << Control::Labeldrive << 2 << "3 Parsec" << ByteChanges{{19, 2}}
-                                        << CaptionChanges{{Control::Labeldrive, "3 Parsecs"}} << 10 << at;
+                                        << CaptionChanges{{Control::Labeldrive, "3 Parsecs"}} << DriveMode << at;
         QTest::newRow("drive 7 Parsec") << Control::Labeldrive << 6 << "7 Parsec" << ByteChanges{{19, 6}}
-                                        << CaptionChanges{{Control::Labeldrive, "7 Parsecs"}} << 10 << at;
+                                        << CaptionChanges{{Control::Labeldrive, "7 Parsecs"}} << DriveMode << at;
         QTest::newRow("armor None") << Control::Labelarmor << 0 << "None" << ByteChanges{{22, 0}}
-                                    << CaptionChanges{{Control::Labelarmor, "None"}} << 11 << at;
+                                    << CaptionChanges{{Control::Labelarmor, "None"}} << ArmorMode << at;
         QTest::newRow("armor Zortrium") << Control::Labelarmor << 3 << "Zortrium 4x" << ByteChanges{{22, 3}}
-                                        << CaptionChanges{{Control::Labelarmor, "Zortrium 4x"}} << 11 << at;
+                                        << CaptionChanges{{Control::Labelarmor, "Zortrium 4x"}} << ArmorMode << at;
         QTest::newRow("armor Xentronium") << Control::Labelarmor << 6 << "Xentronium 10x" << ByteChanges{{22, 6}}
-                                          << CaptionChanges{{Control::Labelarmor, "Xentronium 10x"}} << 11 << at;
+                                          << CaptionChanges{{Control::Labelarmor, "Xentronium 10x"}} << ArmorMode << at;
         QTest::newRow("shield None") << Control::Labelshield << 0 << "None" << ByteChanges{{18, 0}}
-                                     << CaptionChanges{{Control::Labelshield, "None"}} << 12 << at;
+                                     << CaptionChanges{{Control::Labelshield, "None"}} << ShieldMode << at;
         QTest::newRow("shield Class X") << Control::Labelshield << 5 << "Class X 50x" << ByteChanges{{18, 5}}
-                                        << CaptionChanges{{Control::Labelshield, "Class X 50x"}} << 12 << at;
+                                        << CaptionChanges{{Control::Labelshield, "Class X 50x"}} << ShieldMode << at;
 
         // Code, then slot bytes 4 to 7; an empty slot also gets the count 1 and its copy.
         QTest::newRow("slot 1 holding 7: Tractor Beam")
             << Control::LabelWpn1 << 38 << "Tractor Beam" << ByteChanges{{28, 39}, {32, 16}, {33, 0}, {34, 0}, {35, 0}}
-            << CaptionChanges{{Control::LabelWpn1, "Tractor Beam"}} << 1 << at;
+            << CaptionChanges{{Control::LabelWpn1, "Tractor Beam"}} << weaponMode(1) << at;
         QTest::newRow("slot 2 holding 3: Plasma Torpedo")
             << Control::LabelWpn2 << 19 << "Plasma Torpedo" << ByteChanges{{36, 20}, {40, 16}, {41, 32}, {42, 69}, {43, 0}}
-            << CaptionChanges{{Control::LabelWpn2, "Plasma Torpedo"}} << 2 << at;
+            << CaptionChanges{{Control::LabelWpn2, "Plasma Torpedo"}} << weaponMode(2) << at;
         QTest::newRow("slot 3 empty: Mass Driver")
             << Control::LabelWpn3 << 0 << "Mass Driver"
             << ByteChanges{{44, 1}, {46, 1}, {47, 1}, {48, 1}, {49, 138}, {50, 0}, {51, 0}}
-            << CaptionChanges{{Control::LabelWpn3, "Mass Driver"}, {Control::lblWpn3Qty, "1"}} << 3 << at;
+            << CaptionChanges{{Control::LabelWpn3, "Mass Driver"}, {Control::lblWpn3Qty, "1"}} << weaponMode(3) << at;
         QTest::newRow("slot 4 holding 1: Fusion Beam")
             << Control::LabelWpn4 << 4 << "Fusion Beam" << ByteChanges{{52, 5}, {56, 1}, {57, 18}, {58, 1}, {59, 0}}
-            << CaptionChanges{{Control::LabelWpn4, "Fusion Beam"}} << 4 << at;
+            << CaptionChanges{{Control::LabelWpn4, "Fusion Beam"}} << weaponMode(4) << at;
         QTest::newRow("slot 5 empty: Nuclear Missle")
             << Control::LabelWpn5 << 13 << "Nuclear Missle"
             << ByteChanges{{60, 14}, {62, 1}, {63, 1}, {64, 16}, {65, 0}, {66, 62}, {67, 5}}
-            << CaptionChanges{{Control::LabelWpn5, "Nuclear Missle"}, {Control::lblWpn5Qty, "1"}} << 5 << at;
+            << CaptionChanges{{Control::LabelWpn5, "Nuclear Missle"}, {Control::lblWpn5Qty, "1"}} << weaponMode(5)
+            << at;
         QTest::newRow("slot 6 holding 12: Mauler Device")
             << Control::LabelWpn6 << 26 << "Mauler Device" << ByteChanges{{68, 27}, {72, 1}, {73, 2}, {74, 0}, {75, 0}}
-            << CaptionChanges{{Control::LabelWpn6, "Mauler Device"}} << 6 << at;
+            << CaptionChanges{{Control::LabelWpn6, "Mauler Device"}} << weaponMode(6) << at;
         QTest::newRow("slot 7 empty, copy 4: Phasor")
             << Control::LabelWpn7 << 8 << "Phasor"
             << ByteChanges{{76, 9}, {78, 1}, {79, 1}, {80, 1}, {81, 210}, {82, 0}, {83, 0}}
-            << CaptionChanges{{Control::LabelWpn7, "Phasor"}, {Control::lblWpn7Qty, "1"}} << 7 << at;
+            << CaptionChanges{{Control::LabelWpn7, "Phasor"}, {Control::lblWpn7Qty, "1"}} << weaponMode(7) << at;
         QTest::newRow("slot 8 empty: Spatial Compressor")
             << Control::LabelWpn8 << 12 << "Spatial Compressor"
             << ByteChanges{{84, 13}, {86, 1}, {87, 1}, {88, 16}, {89, 0}, {90, 0}, {91, 0}}
-            << CaptionChanges{{Control::LabelWpn8, "Spatial Compressor"}, {Control::lblWpn8Qty, "1"}} << 8 << at;
+            << CaptionChanges{{Control::LabelWpn8, "Spatial Compressor"}, {Control::lblWpn8Qty, "1"}} << weaponMode(8)
+            << at;
         QTest::newRow("slot 8 ending at the last byte")
             << Control::LabelWpn8 << 0 << "Mass Driver"
             << ByteChanges{{84, 1}, {86, 1}, {87, 1}, {88, 1}, {89, 138}, {90, 0}, {91, 0}}
-            << CaptionChanges{{Control::LabelWpn8, "Mass Driver"}, {Control::lblWpn8Qty, "1"}} << 8
+            << CaptionChanges{{Control::LabelWpn8, "Mass Driver"}, {Control::lblWpn8Qty, "1"}} << weaponMode(8)
             << int(LastFittingPos);
     }
 
@@ -255,7 +267,7 @@ private slots:
         QCOMPARE(s.window.colours[Control::Labelcomputer], TextColour::PendingRed);
         QCOMPARE(s.edit.SavedMsg(), QStringLiteral("Select Armor"));
         QCOMPARE(s.window.captions[Control::Labelmsg], QStringLiteral("Select computer"));
-        QCOMPARE(s.edit.EditMode(), 9);
+        QCOMPARE(s.edit.EditMode(), ComputerMode);
         QCOMPARE(s.window.lists[Control::List2],
                  QStringList({"None", "+25 Beam Attack", "+50 Beam Attack", "+75 Beam Attack", "+100 Beam Attack",
                               "+125 Beam Attack"}));
@@ -277,7 +289,7 @@ private slots:
         QCOMPARE(s.window.lists[Control::List2].first(), QStringLiteral("Mass Driver"));
         QCOMPARE(s.window.lists[Control::List2].last(), QStringLiteral("Tractor Beam"));
         QCOMPARE(s.edit.SavedMsg(), QStringLiteral("Select weapon"));
-        QCOMPARE(s.edit.EditMode(), 3);
+        QCOMPARE(s.edit.EditMode(), weaponMode(3));
         for (const Control label : DesignLabels) {
             if (label != Control::LabelWpn3)
                 QVERIFY(!s.window.colours.count(label));
@@ -297,7 +309,7 @@ private slots:
         QCOMPARE(s.window.lists[Control::List2].size(), 39);
         QCOMPARE(s.window.lists[Control::List2].first(), QStringLiteral("None"));
         QCOMPARE(s.window.lists[Control::List2].last(), QStringLiteral("Wide Area Jammer"));
-        QCOMPARE(s.edit.EditMode(), 13);
+        QCOMPARE(s.edit.EditMode(), DeviceMode);
         QCOMPARE(s.edit.SavedMsg(), QStringLiteral("Select Drive"));
         QCOMPARE(s.window.captions[Control::Labelmsg],
                  QStringLiteral("Select a Device to add (or clear all) from the ship."));
@@ -321,7 +333,7 @@ private slots:
         s.edit.lblWpn5Qty_Click();
 
         QCOMPARE(s.window.lists[Control::List2], offered);
-        QCOMPARE(s.edit.EditMode(), 2);
+        QCOMPARE(s.edit.EditMode(), weaponMode(2));
         QCOMPARE(s.edit.SavedMsg(), FoundScout);
         QCOMPARE(s.window.colours[Control::LabelWpn2], TextColour::PendingRed);
         QCOMPARE(s.window.captions[Control::Labelmsg], QStringLiteral("Select weapon"));
@@ -343,9 +355,9 @@ private slots:
         QTest::addColumn<int>("editMode");
 
         const std::pair<Control, int> clicks[] = {
-            {Control::Labelarmor, 0}, {Control::Labelcomputer, 0}, {Control::Labeldrive, 0},
-            {Control::Labelshield, 0}, {Control::LabelWpn6, 6},     {Control::lblWpn3Qty, 0},
-            {Control::cmdDevice, 0},
+            {Control::Labelarmor, NoModeYet}, {Control::Labelcomputer, NoModeYet}, {Control::Labeldrive, NoModeYet},
+            {Control::Labelshield, NoModeYet}, {Control::LabelWpn6, weaponMode(6)}, {Control::lblWpn3Qty, NoModeYet},
+            {Control::cmdDevice, NoModeYet},
         };
         const char* names[] = {"armor", "computer", "drive", "shield", "weapon 6", "count 3", "Devices"};
         for (std::size_t i = 0; i < std::size(clicks); ++i) {
@@ -494,7 +506,7 @@ private slots:
         expected.replace(DesignAt + 23, 5, devicesAfter.toStdString());
         QCOMPARE(differingOffsets(expected, s.ships()), QList<int>());
         verifySelectionClosed(s.window, s.edit, FoundScout);
-        QCOMPARE(s.edit.EditMode(), 13);
+        QCOMPARE(s.edit.EditMode(), DeviceMode);
     }
 
     void aCountAnswerSetsBothCountBytes_data()
