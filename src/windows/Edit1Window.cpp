@@ -1,5 +1,6 @@
 #include "Edit1Window.h"
 
+#include "DesignValues.h"
 #include "EditorControls.h"
 #include "ElidedLabel.h"
 #include "Help1.h"
@@ -62,11 +63,11 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
     widget->setPalette(palette);
 }
 
-QLabel* makeLabel(QWidget* window, const ControlData& data)
+QLabel* makeLabel(QWidget* window, const ControlData& data, const QString& caption)
 {
-    const QByteArray caption = data.caption.toUtf8();
-    const look::LabelLook labelLook{data.name, caption.constData(), pixels(data.twips), controlFont(data),
-                                    data.textColour.value_or(windowText()), data.backColour,
+    const QByteArray text = caption.toUtf8();
+    const look::LabelLook labelLook{editor::controlName(data.control), text.constData(), pixels(data.twips),
+                                    controlFont(data), data.textColour.value_or(windowText()), data.backColour,
                                     data.border == editorcontrols::Border::Single,
                                     data.align == editorcontrols::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
     if (data.overflow == editorcontrols::Overflow::Wrap) return look::addLabel(window, labelLook);
@@ -74,7 +75,7 @@ QLabel* makeLabel(QWidget* window, const ControlData& data)
     look::placeLabel(line, labelLook);
     // It takes the mouse so that its tooltip, the whole caption, can show.
     line->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    line->setCaption(data.caption);
+    line->setCaption(caption);
     return line;
 }
 
@@ -126,10 +127,11 @@ QWidget* Edit1Window::control(Control control) const
 void Edit1Window::addControl(const ControlData& data)
 {
     const Control control = data.control;
+    const editor::DesignValue& design = editor::designValue(control);
     QWidget* widget = nullptr;
     switch (data.kind) {
     case Kind::Label: {
-        QLabel* label = makeLabel(this, data);
+        QLabel* label = makeLabel(this, data, design.caption.value_or(QString()));
         if (editor::Edit1::clickHandler(control)) {
             label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             label->installEventFilter(this);
@@ -138,7 +140,7 @@ void Edit1Window::addControl(const ControlData& data)
         break;
     }
     case Kind::Button: {
-        auto* button = new QPushButton(data.caption, this);
+        auto* button = new QPushButton(design.caption.value_or(QString()), this);
         // Enter presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, control] { runClickHandler(control); });
@@ -165,10 +167,10 @@ void Edit1Window::addControl(const ControlData& data)
         setPaletteColour(widget, QPalette::Window, *data.backColour);
         break;
     }
-    widget->setObjectName(QString::fromLatin1(data.name));
+    widget->setObjectName(QString::fromLatin1(editor::controlName(control)));
     widget->setGeometry(pixels(data.twips));
     widget->setFont(controlFont(data));
-    widget->setEnabled(data.state == editorcontrols::State::Enabled);
+    widget->setEnabled(design.enabled);
     controls_.emplace(control, widget);
 }
 

@@ -1,34 +1,16 @@
 #include "FakeEditorWindow.h"
 
-#include "Catalogues.h"
-#include "Texts.h"
+#include "DesignValues.h"
 
 using editor::Control;
 
 FakeEditorWindow::FakeEditorWindow()
 {
-    namespace t = texts::editor;
-    captions = {
-        {Control::CurrDollar, t::CurrDollar},
-        {Control::Labelmsg, t::Labelmsg},
-        {Control::Ship1, t::Ship1},
-        {Control::Labeltype, QString::fromLatin1(shipdesign::shipTypeIdleText())},
-        {Control::Label7, t::Label7},
-        {Control::Label6, QString()},
-    };
-    const std::pair<Control, shipdesign::Component> components[] = {
-        {Control::Labelcomputer, shipdesign::Component::Computer},
-        {Control::Labeldrive, shipdesign::Component::Drive},
-        {Control::Labelarmor, shipdesign::Component::Armor},
-        {Control::Labelshield, shipdesign::Component::Shield},
-    };
-    for (const auto& [label, component] : components)
-        captions[label] = QString::fromLatin1(shipdesign::componentIdleText(component));
-    for (int slot = 1; slot <= 8; ++slot) {
-        captions[editor::weaponLabel(slot)] = QString::fromLatin1(t::WeaponLabelPrefix) + QString::number(slot);
-        captions[editor::weaponCountLabel(slot)] = t::WeaponCountIdle;
+    for (const editor::DesignValue& design : editor::designValues()) {
+        if (design.caption)
+            captions[design.control] = *design.caption;
+        enabled[design.control] = design.enabled;
     }
-    enabled = {{Control::cmdDevice, false}, {Control::cmdNext1, false}};
     for (const Control list : {Control::List1, Control::List2, Control::List3}) {
         lists[list] = {};
         selections[list] = -1;
