@@ -77,7 +77,7 @@ bool editCycle(const QString& gamePath)
     }
     edit.cmdSave1_Click();
     return window.captions[Control::Ship1] == QLatin1String(DesignName) && window.ended
-        && window.messages.size() == 1 && window.messages.front().text == QLatin1String(texts::editor::GameSaved);
+        && window.messages.size() == 1 && window.messages.front().text == texts::editor::GameSaved;
 }
 
 // The least a durable replacement costs: the game read once, a new file beside the target with the

@@ -65,7 +65,8 @@ std::optional<Resident> residentAfterOpening(MapWatch& watch, const std::string&
     // The file name box may open a completion popup on the way; only the dialog's closing counts.
     bool dialogClosed = false;
     while (const std::optional<MapWatch::Event> event = watch.next(WindowTimeout)) {
-        if (event->change == MapWatch::Change::Mapped && watch.title(event->window) == texts::editor::LoadFailedTitle)
+        if (event->change == MapWatch::Change::Mapped
+            && QString::fromStdString(watch.title(event->window)) == texts::editor::LoadFailedTitle)
             return std::nullopt;
         dialogClosed = event->change == MapWatch::Change::Unmapped && event->window == *dialog;
         if (dialogClosed)

@@ -11,7 +11,7 @@ QString fromCatalogue(std::string_view text)
 
 QString idleWeaponCaption(int slot)
 {
-    return QString::fromLatin1(texts::editor::WeaponLabelPrefix) + QString::number(slot);
+    return texts::editor::WeaponLabelPrefix + QString::number(slot);
 }
 
 }  // namespace editor

@@ -10,7 +10,7 @@ namespace editor {
 
 namespace {
 
-namespace design = texts::editor;
+namespace editorTexts = texts::editor;
 
 DesignValue captioned(Control control, const QString& caption)
 {
@@ -37,41 +37,41 @@ std::vector<DesignValue> buildTable()
 {
     using shipdesign::Component;
     std::vector<DesignValue> rows = {
-        captioned(Control::Label1, QLatin1String(design::Label1)),
-        captioned(Control::CurrDollar, QLatin1String(design::CurrDollar)),
-        captioned(Control::Label11, QLatin1String(design::Label11)),
-        captioned(Control::Label5, QLatin1String(design::Label5)),
+        captioned(Control::Label1, editorTexts::Label1),
+        captioned(Control::CurrDollar, editorTexts::CurrDollar),
+        captioned(Control::Label11, editorTexts::Label11),
+        captioned(Control::Label5, editorTexts::Label5),
         uncaptioned(Control::List1),
         uncaptioned(Control::Shape4),
-        captioned(Control::Label2, QLatin1String(design::Label2)),
-        captioned(Control::Label4, QLatin1String(design::Label4)),
-        captioned(Control::cmdHelp1, QLatin1String(design::cmdHelp1)),
-        captioned(Control::Labelmsg, QLatin1String(design::Labelmsg)),
-        captioned(Control::Label3, QLatin1String(design::Label3)),
-        captioned(Control::Ship1, QLatin1String(design::Ship1)),
-        captioned(Control::Label10, QLatin1String(design::Label10)),
+        captioned(Control::Label2, editorTexts::Label2),
+        captioned(Control::Label4, editorTexts::Label4),
+        captioned(Control::cmdHelp1, editorTexts::cmdHelp1),
+        captioned(Control::Labelmsg, editorTexts::Labelmsg),
+        captioned(Control::Label3, editorTexts::Label3),
+        captioned(Control::Ship1, editorTexts::Ship1),
+        captioned(Control::Label10, editorTexts::Label10),
         captioned(Control::Labeltype, fromCatalogue(shipdesign::shipTypeIdleText())),
         captioned(Control::Labelcomputer, componentCaption(Component::Computer)),
         captioned(Control::Labeldrive, componentCaption(Component::Drive)),
         captioned(Control::Labelarmor, componentCaption(Component::Armor)),
         captioned(Control::Labelshield, componentCaption(Component::Shield)),
-        disabled(captioned(Control::cmdDevice, QLatin1String(design::cmdDevice))),
-        disabled(captioned(Control::cmdNext1, QLatin1String(design::cmdNext1))),
+        disabled(captioned(Control::cmdDevice, editorTexts::cmdDevice)),
+        disabled(captioned(Control::cmdNext1, editorTexts::cmdNext1)),
         uncaptioned(Control::Text1),
-        captioned(Control::Label8, QLatin1String(design::Label8)),
+        captioned(Control::Label8, editorTexts::Label8),
         uncaptioned(Control::List3),
-        captioned(Control::Label9, QLatin1String(design::Label9)),
+        captioned(Control::Label9, editorTexts::Label9),
         uncaptioned(Control::List2),
-        captioned(Control::Label7, QLatin1String(design::Label7)),
+        captioned(Control::Label7, editorTexts::Label7),
         captioned(Control::Label6, QString()),
         uncaptioned(Control::Shape2),
-        captioned(Control::cmdSave1, QLatin1String(design::cmdSave1)),
+        captioned(Control::cmdSave1, editorTexts::cmdSave1),
         uncaptioned(Control::Shape3),
-        captioned(Control::cmdExit2, QLatin1String(design::cmdExit2)),
+        captioned(Control::cmdExit2, editorTexts::cmdExit2),
     };
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot) {
         rows.push_back(captioned(weaponLabel(slot), idleWeaponCaption(slot)));
-        rows.push_back(captioned(weaponCountLabel(slot), QLatin1String(design::WeaponCountIdle)));
+        rows.push_back(captioned(weaponCountLabel(slot), editorTexts::WeaponCountIdle));
     }
     return rows;
 }

@@ -30,7 +30,7 @@ using shipdesign::Component;
 struct ComponentSelection {
     Component component;
     Control label;
-    const char* prompt;
+    QLatin1StringView prompt;
     int mode;
 };
 
@@ -81,11 +81,6 @@ std::optional<std::size_t> findName(const std::string& gameShips, const QString&
     return shipdesign::FindDesign(gameShips, *bytes, start);
 }
 
-QString text(const char* latin1)
-{
-    return QString::fromLatin1(latin1);
-}
-
 QString number(qint64 value)
 {
     return QString::number(value);
@@ -97,22 +92,22 @@ QString loadFailureMessage(const QString& path, const savedgame::LoadResult& res
     using savedgame::LoadProblem;
     switch (result.problem) {
     case LoadProblem::CannotOpen:
-        return text(texts::editor::CannotOpenFile).arg(path, result.systemReason);
+        return texts::editor::CannotOpenFile.arg(path, result.systemReason);
     case LoadProblem::NotAFile:
-        return text(texts::editor::NotARegularFile).arg(path);
+        return texts::editor::NotARegularFile.arg(path);
     case LoadProblem::TooLarge:
-        return text(texts::editor::FileTooLarge)
+        return texts::editor::FileTooLarge
             .arg(path, number(result.fileSize), number(savedgame::MaxGameFileSize / (1024 * 1024)));
     case LoadProblem::ShortRead:
-        return text(texts::editor::CannotReadFile)
+        return texts::editor::CannotReadFile
             .arg(path, number(result.bytesRead), number(result.fileSize), result.systemReason);
     case LoadProblem::Changed:
-        return text(texts::editor::ChangedWhileRead).arg(path);
+        return texts::editor::ChangedWhileRead.arg(path);
     case LoadProblem::TooShort:
     case LoadProblem::None:
         break;
     }
-    return text(texts::editor::FileTooShort)
+    return texts::editor::FileTooShort
         .arg(path, number(result.fileSize), number(savedgame::FixedPiecesLength));
 }
 
@@ -121,23 +116,23 @@ QString saveFailureReason(const savedgame::SaveResult& result)
     using savedgame::SaveProblem;
     switch (result.problem) {
     case SaveProblem::NotAFile:
-        return text(texts::editor::SaveTargetNotAFile);
+        return texts::editor::SaveTargetNotAFile;
     case SaveProblem::ReadOnly:
-        return text(texts::editor::SaveTargetReadOnly);
+        return texts::editor::SaveTargetReadOnly;
     case SaveProblem::CannotCreate:
-        return text(texts::editor::CannotCreateBeside).arg(result.systemReason);
+        return texts::editor::CannotCreateBeside.arg(result.systemReason);
     case SaveProblem::CannotWrite:
-        return text(texts::editor::ShortWrite).arg(number(result.written), number(result.total), result.systemReason);
+        return texts::editor::ShortWrite.arg(number(result.written), number(result.total), result.systemReason);
     case SaveProblem::CannotSync:
-        return text(texts::editor::CannotSyncFile).arg(result.systemReason);
+        return texts::editor::CannotSyncFile.arg(result.systemReason);
     case SaveProblem::CannotClose:
-        return text(texts::editor::CannotCloseFile).arg(result.systemReason);
+        return texts::editor::CannotCloseFile.arg(result.systemReason);
     case SaveProblem::CannotReplace:
     case SaveProblem::FolderNotSynced:
     case SaveProblem::None:
         break;
     }
-    return text(texts::editor::CannotReplaceFile).arg(result.systemReason);
+    return texts::editor::CannotReplaceFile.arg(result.systemReason);
 }
 
 }  // namespace
@@ -152,18 +147,17 @@ void Edit1::Form_Load()
     const QSize screen = window_.screenSize();
     const QSize outer = window_.outerSize();
     window_.moveTo(QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
-    window_.setCaption(Control::Label6, QString::fromLatin1(texts::editor::FindGamePrompt));
-    window_.setCaption(Control::Label7, QString::fromLatin1(texts::editor::PleaseWait));
+    window_.setCaption(Control::Label6, texts::editor::FindGamePrompt);
+    window_.setCaption(Control::Label7, texts::editor::PleaseWait);
     window_.showWindow();
     window_.repaintNow();
 
     // A file that cannot be loaded is reported and the dialog offered again, until a
     // game loads or the user cancels.
     for (;;) {
-        const QString path = window_.openDialog(QString::fromLatin1(texts::editor::OpenFilter), 1);
+        const QString path = window_.openDialog(texts::editor::OpenFilter, 1);
         if (path.isEmpty()) {
-            window_.messageBox(QString::fromLatin1(texts::editor::LoadCancelled),
-                               QString::fromLatin1(texts::ProgramTitle));
+            window_.messageBox(texts::editor::LoadCancelled, texts::ProgramTitle);
             endProgram();
             return;
         }
@@ -171,12 +165,12 @@ void Edit1::Form_Load()
         savedgame::LoadResult loaded = savedgame::loadGameImage(path);
         if (loaded.problem != savedgame::LoadProblem::None) {
             window_.setBusyPointer(false);
-            window_.messageBox(loadFailureMessage(path, loaded), QString::fromLatin1(texts::editor::LoadFailedTitle));
+            window_.messageBox(loadFailureMessage(path, loaded), texts::editor::LoadFailedTitle);
             continue;
         }
         GamePath_ = path;
         image_ = std::move(loaded.image);
-        window_.setCaption(Control::Label6, QString::fromLatin1(texts::editor::NowEdit));
+        window_.setCaption(Control::Label6, texts::editor::NowEdit);
         window_.setCaption(Control::Label7, GamePath_);
         ShowCredits();
         FillCreditList();
@@ -210,7 +204,7 @@ void Edit1::ShowCredits()
 void Edit1::FillCreditList()
 {
     for (const savedgame::CreditAmount& amount : savedgame::CreditAmounts)
-        window_.addListItem(Control::List1, QString::fromLatin1(amount.text));
+        window_.addListItem(Control::List1, fromCatalogue(amount.text));
 }
 
 void Edit1::List1_Click()
@@ -222,14 +216,13 @@ void Edit1::List1_Click()
 void Edit1::Ship1_Click()
 {
     ShipPos_ = 0;
-    const QString name = window_.inputBox(QString::fromLatin1(texts::editor::FindShipPrompt),
-                                          QString::fromLatin1(texts::editor::FindShipTitle));
+    const QString name = window_.inputBox(texts::editor::FindShipPrompt, texts::editor::FindShipTitle);
     if (!isUsableName(name)) {
-        ClearDesign(QString::fromLatin1(texts::editor::NoNameEntered));
+        ClearDesign(texts::editor::NoNameEntered);
         return;
     }
     window_.setCaption(Control::Ship1, name);
-    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::Searching) + name);
+    window_.setCaption(Control::Labelmsg, texts::editor::Searching + name);
     window_.repaintNow();
 
     if (!showFoundDesign(findName(image_.GameShips, name, 1)))
@@ -243,11 +236,11 @@ void Edit1::cmdNext1_Click()
 {
     const QString name = designName();
     if (!isUsableName(name)) {
-        ClearDesign(QString::fromLatin1(texts::editor::NoShipSelected));
+        ClearDesign(texts::editor::NoShipSelected);
         window_.beep();
         return;
     }
-    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::Searching) + name);
+    window_.setCaption(Control::Labelmsg, texts::editor::Searching + name);
     window_.repaintNow();
 
     if (showFoundDesign(findName(image_.GameShips, name, shipdesign::nextDesignStart(ShipPos_))))
@@ -257,18 +250,18 @@ void Edit1::cmdNext1_Click()
 bool Edit1::showFoundDesign(std::optional<std::size_t> found)
 {
     if (!found) {
-        ClearDesign(QString::fromLatin1(texts::editor::NotFound));
+        ClearDesign(texts::editor::NotFound);
         window_.beep();
         return false;
     }
     // A record running past the ship data could be neither shown nor edited safely.
     if (!shipdesign::recordFits(image_.GameShips.size(), *found)) {
-        ClearDesign(QString::fromLatin1(texts::editor::TooNearTheEnd));
+        ClearDesign(texts::editor::TooNearTheEnd);
         window_.beep();
         return false;
     }
     ShipPos_ = *found;
-    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::FoundShip) + blankNumber(ShipPos_));
+    window_.setCaption(Control::Labelmsg, texts::editor::FoundShip + blankNumber(ShipPos_));
     return true;
 }
 
@@ -295,7 +288,7 @@ void Edit1::ShowDesign()
 
 void Edit1::ClearDesign(const QString& message)
 {
-    window_.setCaption(Control::Ship1, QString::fromLatin1(texts::editor::Ship1));
+    window_.setCaption(Control::Ship1, texts::editor::Ship1);
     window_.setEnabled(Control::cmdDevice, false);
     window_.setEnabled(Control::cmdNext1, false);
     window_.setCaption(Control::Labelmsg, message);
@@ -312,7 +305,7 @@ void Edit1::showIdleWeaponSlots()
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
         window_.setCaption(weaponLabel(slot), idleWeaponCaption(slot));
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot)
-        window_.setCaption(weaponCountLabel(slot), QString::fromLatin1(texts::editor::WeaponCountIdle));
+        window_.setCaption(weaponCountLabel(slot), texts::editor::WeaponCountIdle);
 }
 
 QString Edit1::designName() const
@@ -322,7 +315,7 @@ QString Edit1::designName() const
 
 bool Edit1::noDesign() const
 {
-    return window_.caption(Control::Ship1) == QLatin1String(texts::editor::Ship1);
+    return window_.caption(Control::Ship1) == texts::editor::Ship1;
 }
 
 bool Edit1::refuseWithoutDesign()
@@ -335,7 +328,7 @@ bool Edit1::refuseWithoutDesign()
 
 void Edit1::reportNoShipSelected()
 {
-    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::NoShipSelected));
+    window_.setCaption(Control::Labelmsg, texts::editor::NoShipSelected);
     window_.beep();
 }
 
@@ -346,7 +339,7 @@ void Edit1::selectComponent(int mode)
     const ComponentSelection& selection = *componentSelection(mode);
     EditMode_ = mode;
     SavedMsg_ = window_.caption(Control::Labelmsg);
-    window_.setCaption(Control::Labelmsg, QString::fromLatin1(selection.prompt));
+    window_.setCaption(Control::Labelmsg, selection.prompt);
     window_.setTextColour(selection.label, TextColour::PendingRed);
     window_.clearList(Control::List2);
     for (const std::string_view item : shipdesign::componentListTexts(selection.component))
@@ -377,7 +370,7 @@ void Edit1::cmdDevice_Click()
 {
     window_.clearList(Control::List2);
     SavedMsg_ = window_.caption(Control::Labelmsg);
-    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::SelectDevice));
+    window_.setCaption(Control::Labelmsg, texts::editor::SelectDevice);
     if (isUsableName(designName())) {
         for (const std::string_view device : shipdesign::deviceNames())
             window_.addListItem(Control::List2, fromCatalogue(device));
@@ -403,7 +396,7 @@ void Edit1::SelectWeapon(int slot)
     if (refuseWithoutDesign())
         return;
     SavedMsg_ = window_.caption(Control::Labelmsg);
-    window_.setCaption(Control::Labelmsg, QString::fromLatin1(texts::editor::SelectWeapon));
+    window_.setCaption(Control::Labelmsg, texts::editor::SelectWeapon);
     window_.setTextColour(weaponLabel(slot), TextColour::PendingRed);
     window_.clearList(Control::List2);
     for (const std::string_view weapon : shipdesign::weaponListTexts())
@@ -425,8 +418,7 @@ void Edit1::EnterWeaponQty(int slot)
     WpnQtyPos_ = wpnQtyPosOf(slot);
     if (refuseWithoutDesign())
         return;
-    const QString answer = window_.inputBox(QString::fromLatin1(texts::editor::WeaponQtyPrompt),
-                                            QString::fromLatin1(texts::editor::WeaponQtyTitle));
+    const QString answer = window_.inputBox(texts::editor::WeaponQtyPrompt, texts::editor::WeaponQtyTitle);
     const std::optional<int> count = shipdesign::readWeaponCount(answer.toStdString());
     if (!count)
         return;
@@ -480,24 +472,24 @@ void Edit1::cmdSave1_Click()
     SavePath_ = slotTen.path;
     window_.setCaption(Control::Label7, SavePath_);
     if (slotTen.names.size() > 1) {
-        refuseSave(text(texts::editor::SeveralSlotTenFiles).arg(slotTen.names.join(QStringLiteral(", "))));
+        refuseSave(texts::editor::SeveralSlotTenFiles.arg(slotTen.names.join(QStringLiteral(", "))));
         return;
     }
     if (savedgame::leadsToLoadedGame(SavePath_, GamePath_)) {
-        refuseSave(text(texts::editor::LeadsToLoadedGame).arg(GamePath_));
+        refuseSave(texts::editor::LeadsToLoadedGame.arg(GamePath_));
         return;
     }
     const savedgame::SaveResult result = savedgame::writeGameImage(image_, SavePath_);
     if (result.problem == savedgame::SaveProblem::FolderNotSynced) {
-        window_.messageBox(text(texts::editor::SaveNotDurable).arg(SavePath_, result.systemReason),
-                           text(texts::editor::SaveFailedTitle));
+        window_.messageBox(texts::editor::SaveNotDurable.arg(SavePath_, result.systemReason),
+                           texts::editor::SaveFailedTitle);
         return;
     }
     if (!result.saved()) {
         refuseSave(saveFailureReason(result));
         return;
     }
-    window_.messageBox(text(texts::editor::GameSaved), text(texts::editor::GameSavedTitle));
+    window_.messageBox(texts::editor::GameSaved, texts::editor::GameSavedTitle);
     endProgram();
 }
 
@@ -505,7 +497,7 @@ void Edit1::cmdSave1_Click()
 void Edit1::refuseSave(const QString& reason)
 {
     window_.setCaption(Control::Label7, GamePath_);
-    window_.messageBox(text(texts::editor::SaveFailed).arg(SavePath_, reason), text(texts::editor::SaveFailedTitle));
+    window_.messageBox(texts::editor::SaveFailed.arg(SavePath_, reason), texts::editor::SaveFailedTitle);
 }
 
 void Edit1::endProgram()

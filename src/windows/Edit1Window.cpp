@@ -65,9 +65,8 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 
 QLabel* makeLabel(QWidget* window, const ControlData& data, const QString& caption)
 {
-    const QByteArray text = caption.toUtf8();
-    const look::LabelLook labelLook{editor::controlName(data.control), text.constData(), pixels(data.twips),
-                                    controlFont(data), data.textColour.value_or(windowText()), data.backColour,
+    const look::LabelLook labelLook{editor::controlName(data.control), caption, pixels(data.twips), controlFont(data),
+                                    data.textColour.value_or(windowText()), data.backColour,
                                     data.border == editorcontrols::Border::Single,
                                     data.align == editorcontrols::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
     if (data.overflow == editorcontrols::Overflow::Wrap) return look::addLabel(window, labelLook);
@@ -104,7 +103,7 @@ Edit1Window::Edit1Window()
     : logic_(*this)
     , background_(pictures::editorBackground())
 {
-    setWindowTitle(QString::fromLatin1(texts::ProgramTitle));
+    setWindowTitle(texts::ProgramTitle);
     setWindowIcon(pictures::programIcon());
     resize(ClientSize);
     for (const ControlData& data : editorcontrols::editorControls()) addControl(data);

@@ -70,14 +70,14 @@ QPoint placeBeside(const QWidget& editor, QSize helpSize)
 
 Help1::Help1()
 {
-    setWindowTitle(QString::fromUtf8(texts::help::Title));
+    setWindowTitle(texts::help::Title);
     setWindowIcon(pictures::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(look::standardFont());
     resize(ClientSize);
     for (const look::LabelLook& label : labelLooks()) look::addLabel(this, label);
 
-    auto* Command1 = new QPushButton(QString::fromUtf8(texts::help::Command1), this);
+    auto* Command1 = new QPushButton(texts::help::Command1, this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(look::fromTwips(2640, 4560, 1215, 375));
     Command1->setFont(look::standardFont());

@@ -13,5 +13,5 @@ QString NameOnlyIconProvider::type(const QFileInfo& info) const
 {
     if (!info.isFile())
         return QFileIconProvider::type(info);
-    return QString::fromLatin1(texts::openDialog::FileType).arg(info.suffix());
+    return texts::openDialog::FileType.arg(info.suffix());
 }

@@ -62,7 +62,7 @@ Splash1::Splash1(std::function<bool()> openEditor)
     : openEditor_(std::move(openEditor))
     , Label4_(look::addLabel(this, countdownLook()))
 {
-    setWindowTitle(QString::fromUtf8(texts::ProgramTitle));
+    setWindowTitle(texts::ProgramTitle);
     setWindowIcon(pictures::programIcon());
     setFont(look::standardFont());
     resize(ClientSize);

@@ -35,8 +35,8 @@ QLabel* addLabel(QWidget* parent, const LabelLook& label)
 
 QLabel* placeLabel(QLabel* widget, const LabelLook& label)
 {
-    widget->setText(QString::fromUtf8(label.text));
-    widget->setObjectName(QString::fromUtf8(label.name));
+    widget->setText(label.text);
+    widget->setObjectName(QLatin1StringView(label.name));
     widget->setTextFormat(Qt::PlainText);
     widget->setWordWrap(true);
     widget->setAlignment(label.alignment | Qt::AlignTop);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -24,7 +25,7 @@ namespace look {
 
 struct LabelLook {
     const char* name;
-    const char* text;
+    QString text;
     QRect place;
     QFont font;
     QColor textColour;

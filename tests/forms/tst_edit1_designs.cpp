@@ -345,7 +345,7 @@ private slots:
             s.edit.cmdNext1_Click();
         }
 
-        verifyIdle(s.window, QString::fromLatin1(texts::editor::TooNearTheEnd));
+        verifyIdle(s.window, texts::editor::TooNearTheEnd);
         QCOMPARE(s.window.beeps, 1);
         QCOMPARE(s.edit.ShipPos(), byNext ? DesignAt : 0u);
         QVERIFY(s.ships() == before);

@@ -104,7 +104,7 @@ private slots:
 
         QCOMPARE(window.messages.size(), 1u);
         QCOMPARE(window.messages[0].text, QStringLiteral("No File Selected, Load Operation Cancelled"));
-        QCOMPARE(window.messages[0].title, QString::fromLatin1(texts::ProgramTitle));
+        QCOMPARE(window.messages[0].title, QString(texts::ProgramTitle));
         QVERIFY(window.ended);
         QVERIFY(edit.ended());
         QCOMPARE(window.captions[Control::Label6], QStringLiteral("Find your MOO2 directory and choose a saved game."));
