@@ -1,30 +1,20 @@
 #include "Edit1Window.h"
 
+#include "ControlPalette.h"
 #include "DesignValues.h"
 #include "EditorControls.h"
 #include "ElidedLabel.h"
-#include "Help1.h"
-#include "NameOnlyIconProvider.h"
-#include "OpenDialogFilter.h"
 #include "Pictures.h"
 #include "Texts.h"
-#include "WindowFrame.h"
 #include "WindowLook.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFontDatabase>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <utility>
@@ -37,12 +27,6 @@ using editorcontrols::Kind;
 
 constexpr QSize ClientSize(437, 443);
 constexpr QColor BackColour(255, 192, 128);
-constexpr QColor PendingRed(255, 0, 0);
-
-QColor windowText()
-{
-    return QApplication::palette().color(QPalette::WindowText);
-}
 
 QFont controlFont(const ControlData& data)
 {
@@ -56,17 +40,10 @@ QRect pixels(const QRect& twips)
     return look::fromTwips(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* makeLabel(QWidget* window, const ControlData& data, const QString& caption)
 {
     const look::LabelLook labelLook{editor::controlName(data.control), caption, pixels(data.twips), controlFont(data),
-                                    data.textColour.value_or(windowText()), data.backColour,
+                                    data.textColour.value_or(controlpalette::windowText()), data.backColour,
                                     data.border == editorcontrols::Border::Single,
                                     data.align == editorcontrols::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
     if (data.overflow == editorcontrols::Overflow::Wrap) return look::addLabel(window, labelLook);
@@ -78,30 +55,19 @@ QLabel* makeLabel(QWidget* window, const ControlData& data, const QString& capti
     return line;
 }
 
-// Wide enough that a window manager shows the whole title: its text in the desktop's general font
-// (the program sets its own), bold as title bars draw it, beside the window icon and three frame
-// buttons, each about as wide as the bar is tall.
-int titleBarWidth(const QString& title)
-{
-    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    titleFont.setBold(true);
-    const QFontMetrics metrics(titleFont);
-    constexpr int FrameItems = 4;
-    return metrics.horizontalAdvance(title) + FrameItems * 2 * metrics.height();
-}
-
 // A list box or the text box: its ground colour and its text colour.
 void colourEntryField(QWidget* field, const ControlData& data)
 {
-    setPaletteColour(field, QPalette::Base, *data.backColour);
-    setPaletteColour(field, QPalette::Text, data.textColour.value_or(windowText()));
+    controlpalette::setColour(field, QPalette::Base, *data.backColour);
+    controlpalette::setColour(field, QPalette::Text, data.textColour.value_or(controlpalette::windowText()));
 }
 
 }  // namespace
 
 Edit1Window::Edit1Window()
-    : logic_(*this)
-    , background_(pictures::editorBackground())
+    : background_(pictures::editorBackground())
+    , operations_(*this)
+    , logic_(operations_)
 {
     setWindowTitle(texts::ProgramTitle);
     setWindowIcon(pictures::programIcon());
@@ -150,8 +116,8 @@ void Edit1Window::addControl(const ControlData& data)
         auto* list = new QListWidget(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         colourEntryField(list, data);
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, control] {
-            if (selectedIndex(control) >= 0) runClickHandler(control);
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, control] {
+            if (!list->selectedItems().isEmpty()) runClickHandler(control);
         });
         widget = list;
         break;
@@ -163,7 +129,7 @@ void Edit1Window::addControl(const ControlData& data)
     case Kind::Shape:
         widget = new QWidget(this);
         widget->setAutoFillBackground(true);
-        setPaletteColour(widget, QPalette::Window, *data.backColour);
+        controlpalette::setColour(widget, QPalette::Window, *data.backColour);
         break;
     }
     widget->setObjectName(QString::fromLatin1(editor::controlName(control)));
@@ -221,175 +187,6 @@ bool Edit1Window::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-template <typename Widget>
-Widget* Edit1Window::widget(Control control) const
-{
-    auto* typed = qobject_cast<Widget*>(controls_.at(control));
-    Q_ASSERT(typed);
-    return typed;
-}
-
-QString Edit1Window::caption(Control control) const
-{
-    const QWidget* shown = controls_.at(control);
-    if (const auto* line = qobject_cast<const ElidedLabel*>(shown)) return line->caption();
-    if (const auto* label = qobject_cast<const QLabel*>(shown)) return label->text();
-    if (const auto* button = qobject_cast<const QPushButton*>(shown)) return button->text();
-    return {};
-}
-
-void Edit1Window::setCaption(Control control, const QString& caption)
-{
-    QWidget* shown = controls_.at(control);
-    if (auto* line = qobject_cast<ElidedLabel*>(shown))
-        line->setCaption(caption);
-    else if (auto* label = qobject_cast<QLabel*>(shown))
-        label->setText(caption);
-    else if (auto* button = qobject_cast<QPushButton*>(shown))
-        button->setText(caption);
-}
-
-void Edit1Window::setTextColour(Control control, editor::TextColour colour)
-{
-    QWidget* shown = controls_.at(control);
-    setPaletteColour(shown, shown->foregroundRole(),
-                     colour == editor::TextColour::PendingRed ? PendingRed : windowText());
-}
-
-void Edit1Window::setEnabled(Control control, bool enabled)
-{
-    controls_.at(control)->setEnabled(enabled);
-}
-
-void Edit1Window::clearList(Control list)
-{
-    QListWidget* items = widget<QListWidget>(list);
-    const QSignalBlocker quiet(items);
-    items->clear();
-}
-
-void Edit1Window::addListItem(Control list, const QString& item)
-{
-    QListWidget* items = widget<QListWidget>(list);
-    const QSignalBlocker quiet(items);
-    items->addItem(item);
-}
-
-int Edit1Window::selectedIndex(Control list) const
-{
-    const QListWidget* items = widget<QListWidget>(list);
-    const QList<QListWidgetItem*> selected = items->selectedItems();
-    return selected.isEmpty() ? -1 : items->row(selected.first());
-}
-
-QString Edit1Window::selectedItemText(Control list) const
-{
-    const QList<QListWidgetItem*> selected = widget<QListWidget>(list)->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
-}
-
-QString Edit1Window::itemText(Control list, int position) const
-{
-    const QListWidgetItem* item = widget<QListWidget>(list)->item(position);
-    return item ? item->text() : QString();
-}
-
-QString Edit1Window::text(Control textBox) const
-{
-    return widget<QLineEdit>(textBox)->text();
-}
-
-void Edit1Window::showWindow()
-{
-    show();
-}
-
-void Edit1Window::repaintNow()
-{
-    // Lets the window reach the screen before the caller blocks in a dialog.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    repaint();
-}
-
-QSize Edit1Window::screenSize() const
-{
-    return QGuiApplication::primaryScreen()->geometry().size();
-}
-
-QSize Edit1Window::outerSize() const
-{
-    return windowframe::outerSize(*this);
-}
-
-void Edit1Window::moveTo(QPoint topLeft)
-{
-    move(topLeft);
-}
-
-void Edit1Window::setBusyPointer(bool busy)
-{
-    if (busy)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
-}
-
-void Edit1Window::messageBox(const QString& text, const QString& title)
-{
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
-    box.exec();
-    activateWindow();
-}
-
-QString Edit1Window::inputBox(const QString& prompt, const QString& title)
-{
-    QInputDialog box(this);
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    // Sized before it shows; its layout would undo a minimum width.
-    const QSize natural = box.sizeHint();
-    box.resize(std::max(natural.width(), titleBarWidth(title)), natural.height());
-    const QString typed = box.exec() == QDialog::Accepted ? box.textValue() : QString();
-    activateWindow();
-    return typed;
-}
-
-// Qt's own dialog, not the desktop's: its name filters match any letter case, so SAVE1.GAM
-// and save1.gam both show, where the GTK dialog would hide the lower-case names.
-QString Edit1Window::openDialog(const QString& filter, int filterIndex)
-{
-    const QStringList filters = qtNameFilters(filter);
-    QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    NameOnlyIconProvider icons;
-    dialog.setIconProvider(&icons);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.value(filterIndex - 1));
-    const QString chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    activateWindow();
-    return chosen;
-}
-
-void Edit1Window::beep()
-{
-    QApplication::beep();
-}
-
-// Ends the event loop and closes every window, also when called inside a handler that has
-// not yet returned to the loop (the opening step runs inside the splash's timer tick).
-void Edit1Window::endProgram()
-{
-    ending_ = true;
-    QCoreApplication::exit(0);
-    QApplication::closeAllWindows();
-}
-
-void Edit1Window::showHelp()
-{
-    Help1::showBeside(this);
-}
-
 void Edit1Window::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
@@ -399,6 +196,6 @@ void Edit1Window::paintEvent(QPaintEvent* /*event*/)
 
 void Edit1Window::closeEvent(QCloseEvent* event)
 {
-    if (!ending_) logic_.Form_Close();
+    if (!logic_.ended()) logic_.Form_Close();
     event->accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Edit1.h"
-#include "EditorWindow.h"
+#include "WidgetEditorWindow.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,8 +12,9 @@ namespace editorcontrols {
 struct ControlData;
 }
 
-// The real editor window: widgets placed from one table, each event forwarded to Edit1.
-class Edit1Window : public QWidget, public editor::EditorWindow {
+// The real editor window: it builds its controls from one table and forwards each of their events
+// to Edit1; what Edit1 does to the window goes through operations().
+class Edit1Window : public QWidget {
     Q_OBJECT
 public:
     Edit1Window();
@@ -22,31 +23,8 @@ public:
     bool open();
 
     [[nodiscard]] editor::Edit1& logic() { return logic_; }
+    [[nodiscard]] editor::EditorWindow& operations() { return operations_; }
     [[nodiscard]] QWidget* control(editor::Control control) const;
-
-    // EditorWindow
-    [[nodiscard]] QString caption(editor::Control control) const override;
-    void setCaption(editor::Control control, const QString& caption) override;
-    void setTextColour(editor::Control control, editor::TextColour colour) override;
-    void setEnabled(editor::Control control, bool enabled) override;
-    void clearList(editor::Control list) override;
-    void addListItem(editor::Control list, const QString& item) override;
-    [[nodiscard]] int selectedIndex(editor::Control list) const override;
-    [[nodiscard]] QString selectedItemText(editor::Control list) const override;
-    [[nodiscard]] QString itemText(editor::Control list, int position) const override;
-    [[nodiscard]] QString text(editor::Control textBox) const override;
-    void showWindow() override;
-    void repaintNow() override;
-    [[nodiscard]] QSize screenSize() const override;
-    [[nodiscard]] QSize outerSize() const override;
-    void moveTo(QPoint topLeft) override;
-    void setBusyPointer(bool busy) override;
-    void messageBox(const QString& text, const QString& title) override;
-    [[nodiscard]] QString inputBox(const QString& prompt, const QString& title) override;
-    [[nodiscard]] QString openDialog(const QString& filter, int filterIndex) override;
-    void beep() override;
-    void endProgram() override;
-    void showHelp() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,14 +37,11 @@ private:
     void stackControls();
     void setTabOrderFromTable();
     void runClickHandler(editor::Control control);
-    template <typename Widget>
-    [[nodiscard]] Widget* widget(editor::Control control) const;
 
-    editor::Edit1 logic_;
     std::map<editor::Control, QWidget*> controls_;
     const QPixmap background_;
-    // Set once the program is ending, so that closing this window does not end it again.
-    bool ending_ = false;
     // The label whose double-click is under way: the release that ends it is no click.
     QObject* doubleClicked_ = nullptr;
+    WidgetEditorWindow operations_;
+    editor::Edit1 logic_;
 };

@@ -293,8 +293,8 @@ void Edit1WindowTest::tabOrderFollowsTheTableFromExit()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(QApplication::focusWidget(), find<QWidget>("cmdExit2"));
 
-    window->setEnabled(Control::cmdDevice, true);
-    window->setEnabled(Control::cmdNext1, true);
+    window->operations().setEnabled(Control::cmdDevice, true);
+    window->operations().setEnabled(Control::cmdNext1, true);
     QStringList visited;
     for (int press = 0; press < 9; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -309,13 +309,13 @@ void Edit1WindowTest::buttonsAnswerAccessKeysAndEnter()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* message = find<QLabel>("Labelmsg");
 
-    window->setEnabled(Control::cmdDevice, true);
+    window->operations().setEnabled(Control::cmdDevice, true);
     find<QWidget>("cmdDevice")->setFocus();
     QTest::keyClick(find<QWidget>("cmdDevice"), Qt::Key_Return);
     QCOMPARE(message->text(), NoShipSelected);
 
     message->clear();
-    window->setEnabled(Control::cmdNext1, true);
+    window->operations().setEnabled(Control::cmdNext1, true);
     QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(message->text(), NoShipSelected);
 }
@@ -341,7 +341,7 @@ void Edit1WindowTest::doubleClickOnALabelIsOneClick()
 
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, middle);
     QCOMPARE(findShipBoxes.shown, 1);
-    QCOMPARE(window->caption(Control::Labelmsg), QStringLiteral("No name entered"));
+    QCOMPARE(window->operations().caption(Control::Labelmsg), QStringLiteral("No name entered"));
 
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, middle);
     QCOMPARE(findShipBoxes.shown, 2);
@@ -365,9 +365,9 @@ void Edit1WindowTest::fileLineKeepsBothEndsOfALongPath()
     QFETCH(QString, path);
     QFETCH(bool, shortened);
     const auto* line = find<QLabel>("Label7");
-    window->setCaption(Control::Label7, path);
+    window->operations().setCaption(Control::Label7, path);
 
-    QCOMPARE(window->caption(Control::Label7), path);
+    QCOMPARE(window->operations().caption(Control::Label7), path);
     QCOMPARE(line->toolTip(), path);
     QVERIFY(!line->testAttribute(Qt::WA_TransparentForMouseEvents));
     const QString shown = line->text();
@@ -398,7 +398,7 @@ void Edit1WindowTest::inputBoxIsWideEnoughForItsTitle()
     QFETCH(QString, prompt);
     QFETCH(QString, title);
     InputBoxCanceller boxes;
-    QCOMPARE(window->inputBox(prompt, title), QString());
+    QCOMPARE(window->operations().inputBox(prompt, title), QString());
     QCOMPARE(boxes.shown, 1);
 
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -413,12 +413,12 @@ void Edit1WindowTest::onlyTheUsersListSelectionRunsTheHandler()
 {
     auto* list = find<QListWidget>("List2");
     auto* weapon = find<QLabel>("LabelWpn1");
-    window->setCaption(Control::Labelmsg, QStringLiteral("pending"));
-    window->setTextColour(Control::LabelWpn1, editor::TextColour::PendingRed);
+    window->operations().setCaption(Control::Labelmsg, QStringLiteral("pending"));
+    window->operations().setTextColour(Control::LabelWpn1, editor::TextColour::PendingRed);
     QCOMPARE(weapon->palette().color(QPalette::WindowText), Red);
 
-    window->addListItem(Control::List2, QStringLiteral("Mass Driver"));
-    window->addListItem(Control::List2, QStringLiteral("Gauss Cannon"));
+    window->operations().addListItem(Control::List2, QStringLiteral("Mass Driver"));
+    window->operations().addListItem(Control::List2, QStringLiteral("Gauss Cannon"));
     {
         const QSignalBlocker quiet(list);
         list->setCurrentRow(1);
@@ -426,35 +426,35 @@ void Edit1WindowTest::onlyTheUsersListSelectionRunsTheHandler()
     // Taking the selection away runs no handler, the items stay.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       list->visualItemRect(list->item(1)).center());
-    QCOMPARE(window->selectedIndex(Control::List2), -1);
+    QCOMPARE(window->operations().selectedIndex(Control::List2), -1);
     QCOMPARE(list->count(), 2);
-    window->clearList(Control::List2);
-    window->addListItem(Control::List2, QStringLiteral("Mass Driver"));
-    QCOMPARE(window->caption(Control::Labelmsg), QStringLiteral("pending"));
+    window->operations().clearList(Control::List2);
+    window->operations().addListItem(Control::List2, QStringLiteral("Mass Driver"));
+    QCOMPARE(window->operations().caption(Control::Labelmsg), QStringLiteral("pending"));
 
     // With no selection pending the handler only closes the selection.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QCOMPARE(list->count(), 0);
-    QCOMPARE(window->caption(Control::Labelmsg), QString());
+    QCOMPARE(window->operations().caption(Control::Labelmsg), QString());
     QCOMPARE(weapon->palette().color(QPalette::WindowText), windowText());
 }
 
 void Edit1WindowTest::listAndTextBoxOperationsReadTheWidgets()
 {
     auto* list = find<QListWidget>("List3");
-    window->addListItem(Control::List3, QStringLiteral("Battle Pods"));
-    window->addListItem(Control::List3, QStringLiteral("Cloaking Device"));
-    QCOMPARE(window->selectedIndex(Control::List3), -1);
-    QCOMPARE(window->selectedItemText(Control::List3), QString());
-    QCOMPARE(window->itemText(Control::List3, 1), QStringLiteral("Cloaking Device"));
-    QCOMPARE(window->itemText(Control::List3, 2), QString());
+    window->operations().addListItem(Control::List3, QStringLiteral("Battle Pods"));
+    window->operations().addListItem(Control::List3, QStringLiteral("Cloaking Device"));
+    QCOMPARE(window->operations().selectedIndex(Control::List3), -1);
+    QCOMPARE(window->operations().selectedItemText(Control::List3), QString());
+    QCOMPARE(window->operations().itemText(Control::List3, 1), QStringLiteral("Cloaking Device"));
+    QCOMPARE(window->operations().itemText(Control::List3, 2), QString());
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QCOMPARE(window->selectedIndex(Control::List3), 1);
-    QCOMPARE(window->selectedItemText(Control::List3), QStringLiteral("Cloaking Device"));
+    QCOMPARE(window->operations().selectedIndex(Control::List3), 1);
+    QCOMPARE(window->operations().selectedItemText(Control::List3), QStringLiteral("Cloaking Device"));
 
     QTest::keyClicks(find<QLineEdit>("Text1"), QStringLiteral("Fuel"));
-    QCOMPARE(window->text(Control::Text1), QStringLiteral("Fuel"));
+    QCOMPARE(window->operations().text(Control::Text1), QStringLiteral("Fuel"));
 }
 
 void Edit1WindowTest::openDialogShowsSavedGamesInAnyLetterCase()
@@ -483,7 +483,7 @@ void Edit1WindowTest::openDialogShowsSavedGamesInAnyLetterCase()
         }
         dialog->reject();
     });
-    const QString chosen = window->openDialog(QStringLiteral("Saved Games (*.GAM)|*.GAM"), 1);
+    const QString chosen = window->operations().openDialog(QStringLiteral("Saved Games (*.GAM)|*.GAM"), 1);
     QDir::setCurrent(startDir);
 
     QCOMPARE(chosen, QString());
