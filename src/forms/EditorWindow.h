@@ -16,6 +16,7 @@ class EditorWindow {
 public:
     virtual ~EditorWindow() = default;
 
+    // Labels and buttons have captions; any other control reads as empty and keeps none it is given.
     [[nodiscard]] virtual QString caption(Control control) const = 0;
     virtual void setCaption(Control control, const QString& caption) = 0;
     virtual void setTextColour(Control control, TextColour colour) = 0;
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] virtual QString selectedItemText(Control list) const = 0;
     // Empty at and past the number of items.
     [[nodiscard]] virtual QString itemText(Control list, int position) const = 0;
+    // Empty for any control but the text box.
     [[nodiscard]] virtual QString text(Control textBox) const = 0;
 
     virtual void showWindow() = 0;

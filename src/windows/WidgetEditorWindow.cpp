@@ -121,7 +121,8 @@ QString WidgetEditorWindow::itemText(Control list, int position) const
 
 QString WidgetEditorWindow::text(Control textBox) const
 {
-    return widget<QLineEdit>(textBox)->text();
+    const auto* box = qobject_cast<const QLineEdit*>(window_.control(textBox));
+    return box ? box->text() : QString();
 }
 
 void WidgetEditorWindow::showWindow()

@@ -26,7 +26,9 @@ QString FakeEditorWindow::caption(Control control) const
 void FakeEditorWindow::setCaption(Control control, const QString& caption)
 {
     log << QStringLiteral("setCaption");
-    captions[control] = caption;
+    // Only the controls that have a caption keep one.
+    if (const auto found = captions.find(control); found != captions.end())
+        found->second = caption;
 }
 
 void FakeEditorWindow::setTextColour(Control control, editor::TextColour colour)
@@ -66,9 +68,9 @@ QString FakeEditorWindow::itemText(Control list, int position) const
     return position >= 0 && position < items.size() ? items.at(position) : QString();
 }
 
-QString FakeEditorWindow::text(Control) const
+QString FakeEditorWindow::text(Control textBox) const
 {
-    return text1;
+    return textBox == Control::Text1 ? text1 : QString();
 }
 
 void FakeEditorWindow::showWindow()
