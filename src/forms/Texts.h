@@ -82,8 +82,7 @@ inline constexpr QLatin1StringView Searching{"Searching for ship "};
 inline constexpr QLatin1StringView FoundShip{"Found ship @"};
 inline constexpr QLatin1StringView NotFound{"Not Found"};
 inline constexpr QLatin1StringView NoShipSelected{"No ship selected yet."};
-inline constexpr QLatin1StringView TooNearTheEnd{
-    "This design lies too near the end of the ship data to show or edit."};
+inline constexpr QLatin1StringView TooNearTheEnd{"This design lies too near the end of the ship data to show or edit."};
 
 // Choosing and applying.
 inline constexpr QLatin1StringView SelectArmor{"Select Armor"};
@@ -101,6 +100,7 @@ inline constexpr QLatin1StringView WeaponQtyTitle{"Enter Weapon Quantity"};
 namespace openDialog {
 // The type column of Qt's Open dialog, told by the name alone.
 inline constexpr QLatin1StringView FileType{"%1 File"};
+inline constexpr QLatin1StringView FolderType{"Folder"};
 }  // namespace openDialog
 
 namespace splash {
