@@ -23,7 +23,7 @@ std::string fileSystemOf(const std::string& path)
         if (separator == std::string::npos)
             continue;
         const bool holds = real.compare(0, mountPoint.size(), mountPoint) == 0
-                           && (real.size() == mountPoint.size() || mountPoint == "/" || real[mountPoint.size()] == '/');
+            && (real.size() == mountPoint.size() || mountPoint == "/" || real[mountPoint.size()] == '/');
         if (holds && mountPoint.size() >= bestMount.size()) {
             bestMount = mountPoint;
             std::istringstream(line.substr(separator + 3)) >> bestType;

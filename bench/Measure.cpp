@@ -35,8 +35,8 @@ void printComparison(const std::string& what, const Comparison& comparison, doub
                      const std::vector<std::string>& notes)
 {
     printRatio(what, comparison.ratio, target,
-               readableTime(comparison.subjectSeconds) + " vs " + readableTime(comparison.floorSeconds)
-                   + ", median of " + std::to_string(comparison.rounds) + " paired rounds",
+               readableTime(comparison.subjectSeconds) + " vs " + readableTime(comparison.floorSeconds) + ", median of "
+                   + std::to_string(comparison.rounds) + " paired rounds",
                notes);
 }
 

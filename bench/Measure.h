@@ -13,8 +13,7 @@ using Clock = std::chrono::steady_clock;
 
 [[nodiscard]] double median(std::vector<double> values);
 
-template <typename Job>
-[[nodiscard]] double secondsFor(Job& job, int times)
+template <typename Job> [[nodiscard]] double secondsFor(Job& job, int times)
 {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < times; ++i)
@@ -24,8 +23,8 @@ template <typename Job>
 
 struct Comparison {
     double subjectSeconds;  // median time of one run of the program's way
-    double floorSeconds;    // median time of one run of the plain way
-    double ratio;           // median over rounds of subject / floor
+    double floorSeconds;  // median time of one run of the plain way
+    double ratio;  // median over rounds of subject / floor
     int rounds;
 };
 
@@ -56,8 +55,7 @@ void printComparison(const std::string& what, const Comparison& comparison, doub
                      const std::vector<std::string>& notes = {});
 
 // Keeps the compiler from dropping or hoisting work whose result the benchmark ignores.
-template <typename T>
-inline void keep(T& value)
+template <typename T> inline void keep(T& value)
 {
     asm volatile("" : "+m"(value) : : "memory");
 }

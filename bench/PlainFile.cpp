@@ -11,7 +11,7 @@ bool readWholeFile(const std::string& path, std::string& bytes)
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return false;
-    struct stat status {};
+    struct stat status { };
     bool complete = ::fstat(file, &status) == 0;
     if (complete) {
         bytes.resize(static_cast<std::size_t>(status.st_size));

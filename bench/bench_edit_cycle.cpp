@@ -42,9 +42,9 @@ struct Change {
 
 // Every kind of change once, ten in all.
 constexpr Change TenChanges[] = {
-    {Control::Labelcomputer, 3, nullptr}, {Control::Labeldrive, 2, nullptr},  {Control::Labelarmor, 3, nullptr},
-    {Control::Labelshield, 1, nullptr},   {Control::LabelWpn1, 10, nullptr},  {Control::LabelWpn2, 20, nullptr},
-    {Control::cmdDevice, 4, nullptr},     {Control::lblWpn1Qty, -1, "5"},     {Control::lblWpn2Qty, -1, "12"},
+    {Control::Labelcomputer, 3, nullptr}, {Control::Labeldrive, 2, nullptr}, {Control::Labelarmor, 3, nullptr},
+    {Control::Labelshield, 1, nullptr},   {Control::LabelWpn1, 10, nullptr}, {Control::LabelWpn2, 20, nullptr},
+    {Control::cmdDevice, 4, nullptr},     {Control::lblWpn1Qty, -1, "5"},    {Control::lblWpn2Qty, -1, "12"},
     {Control::List1, 8, nullptr},
 };
 
@@ -76,8 +76,8 @@ bool editCycle(const QString& gamePath)
         }
     }
     edit.cmdSave1_Click();
-    return window.captions[Control::Ship1] == QLatin1String(DesignName) && window.ended
-        && window.messages.size() == 1 && window.messages.front().text == texts::editor::GameSaved;
+    return window.captions[Control::Ship1] == QLatin1String(DesignName) && window.ended && window.messages.size() == 1
+        && window.messages.front().text == texts::editor::GameSaved;
 }
 
 // The least a durable replacement costs: the game read once, a new file beside the target with the
@@ -94,8 +94,8 @@ bool durableCycle(const std::string& gamePath)
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0)
         return false;
-    bool done = ::write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())
-                && ::fdatasync(file) == 0;
+    bool done =
+        ::write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fdatasync(file) == 0;
     done = ::close(file) == 0 && done && ::rename(temporary.c_str(), target.c_str()) == 0;
     const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     done = directory >= 0 && ::fsync(directory) == 0 && done;
@@ -119,8 +119,7 @@ int oneCycle(const std::string& side, const std::string& gamePath)
 }
 
 // System calls in one cycle, counted by strace between the markers; nothing without strace.
-std::optional<int> systemCallsPerCycle(const std::string& side, const std::string& gamePath,
-                                       const std::string& folder)
+std::optional<int> systemCallsPerCycle(const std::string& side, const std::string& gamePath, const std::string& folder)
 {
     const std::string trace = folder + "/" + side + ".strace";
     if (!bench::outputOf({"strace", "-qq", "-o", trace, bench::thisProgram(), "--one-cycle", side, gamePath}))
@@ -162,8 +161,8 @@ bool compareIn(const char* label, const std::string& where, double target, int c
         return false;
     }
     constexpr int Rounds = 15;
-    const bench::Comparison comparison = bench::compare([&] { editCycle(gamePath); },
-                                                        [&] { durableCycle(plainPath); }, Rounds, cyclesPerRound);
+    const bench::Comparison comparison =
+        bench::compare([&] { editCycle(gamePath); }, [&] { durableCycle(plainPath); }, Rounds, cyclesPerRound);
     const std::string folderPath = folder.path().toStdString();
     bench::printComparison(
         std::string("edit cycle vs the durable floor, ") + label, comparison, target,

@@ -77,7 +77,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     const std::string path =
-        synthetic::writeFile(folder.path(), QStringLiteral("GAME1.GAM"), synthetic::gameBytes(TailLength)).toStdString();
+        synthetic::writeFile(folder.path(), QStringLiteral("GAME1.GAM"), synthetic::gameBytes(TailLength))
+            .toStdString();
     const double fileMiB = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
 
     const std::optional<double> loaderPeak = peakMiB("loader", path);
@@ -96,13 +97,12 @@ int main(int argc, char* argv[])
 
     const QString gamePath = QString::fromStdString(path);
     std::size_t sink = 0;
-    const bench::Comparison time = bench::compare(
-        [&] { sink += loadedBytes(savedgame::loadGameImage(gamePath).image); },
-        [&] { sink += plainRead(path).size(); }, 15, 3);
+    const bench::Comparison time =
+        bench::compare([&] { sink += loadedBytes(savedgame::loadGameImage(gamePath).image); },
+                       [&] { sink += plainRead(path).size(); }, 15, 3);
     bench::keep(sink);
     bench::printComparison("load time vs a plain read of the file (60 MiB tail)", time, 1.3,
-                           {where + ", in the page cache",
-                            "editor: savedgame::loadGameImage into the four pieces",
+                           {where + ", in the page cache", "editor: savedgame::loadGameImage into the four pieces",
                             "floor: open, fstat, one read into a buffer of the file's size, close"});
     return 0;
 }

@@ -84,8 +84,8 @@ void printExtra(const char* what, const std::vector<double>& program, const std:
     const double programMiB = bench::median(program);
     const double floorMiB = bench::median(floor);
     const double extra = programMiB - floorMiB;
-    std::printf("%-58s extra %5.2f MiB  target <= 1 MiB  %-6s (%.1f MiB vs %.1f MiB, median of %d runs)\n", what,
-                extra, extra <= 1.0 ? "met" : "MISSED", programMiB, floorMiB, Rounds);
+    std::printf("%-58s extra %5.2f MiB  target <= 1 MiB  %-6s (%.1f MiB vs %.1f MiB, median of %d runs)\n", what, extra,
+                extra <= 1.0 ? "met" : "MISSED", programMiB, floorMiB, Rounds);
     for (const std::string& note : notes)
         std::printf("    %s\n", note.c_str());
     std::fflush(stdout);

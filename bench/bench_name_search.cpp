@@ -24,8 +24,8 @@ struct SearchCase {
 std::string shipName(std::mt19937& random)
 {
     static constexpr std::array<const char*, 16> Words{
-        "Avenge", "Avenger", "Aven", "Warlord", "Star Hawk", "Nova", "Dreadnought", "Scout",
-        "Colony", "Outpost", "Nomad", "Nomads", "Titan", "Doom Star", "Frigate", "Lancer"};
+        "Avenge", "Avenger", "Aven",  "Warlord", "Star Hawk", "Nova",      "Dreadnought", "Scout",
+        "Colony", "Outpost", "Nomad", "Nomads",  "Titan",     "Doom Star", "Frigate",     "Lancer"};
     std::string name = Words[random() % Words.size()];
     if (random() % 2 == 0)
         name += " " + std::to_string(random() % 100);

@@ -52,8 +52,7 @@ std::optional<double> secondsToFirstFrame(MapWatch& watch, const std::string& pr
     return std::nullopt;
 }
 
-std::optional<bench::Comparison> compareWallTime(MapWatch& watch, const std::string& program,
-                                                 const std::string& bare)
+std::optional<bench::Comparison> compareWallTime(MapWatch& watch, const std::string& program, const std::string& bare)
 {
     std::vector<double> programTimes;
     std::vector<double> bareTimes;
@@ -67,8 +66,7 @@ std::optional<bench::Comparison> compareWallTime(MapWatch& watch, const std::str
         bareTimes.push_back(*bareTime);
         ratios.push_back(*programTime / *bareTime);
     }
-    return bench::Comparison{bench::median(programTimes), bench::median(bareTimes), bench::median(ratios),
-                             WallRounds};
+    return bench::Comparison{bench::median(programTimes), bench::median(bareTimes), bench::median(ratios), WallRounds};
 }
 
 // The "totals:" line closes a complete dump.
@@ -136,9 +134,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench_startup: cannot watch the X server's windows (is DISPLAY set, with DAMAGE?)\n");
         return 1;
     }
-    const std::vector<std::string> sides{
-        "editor: " + program + ", its splash with the logo, captions and countdown",
-        "floor: " + bare + ", a QLabel with one line of text"};
+    const std::vector<std::string> sides{"editor: " + program + ", its splash with the logo, captions and countdown",
+                                         "floor: " + bare + ", a QLabel with one line of text"};
 
     const std::optional<bench::Comparison> wall = compareWallTime(watch, program, bare);
     if (!wall) {
@@ -157,7 +154,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench_startup: callgrind gave no count (is valgrind installed?)\n");
         return 1;
     }
-    std::vector<std::string> countNotes{std::string("callgrind, from the process's start to entering ") + FirstFrameCall};
+    std::vector<std::string> countNotes{std::string("callgrind, from the process's start to entering ")
+                                        + FirstFrameCall};
     countNotes.insert(countNotes.end(), sides.begin(), sides.end());
     bench::printRatio("start-up to the first painted window, instructions", *programCount / *bareCount, 1.1,
                       millions(*programCount) + " vs " + millions(*bareCount) + ", median of "

@@ -21,6 +21,11 @@ build_folders_give_back "${folders[@]}"
 
 "$root/tools/install-deps.sh" editor tests
 
+# One style for all the code (.clang-format); a change that strays from it fails here.
+echo "run-tests: checking the code's format"
+find "$root/src" "$root/tests" "$root/bench" -name '*.cpp' -o -name '*.h' -o -name '*.c' \
+  | xargs clang-format-14 --dry-run -Werror
+
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"

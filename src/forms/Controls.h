@@ -6,6 +6,8 @@ namespace editor {
 Q_NAMESPACE
 
 // The editor window's controls, by the names the handlers use; each name is also its widget's object name.
+// One line per group of the window's rows.
+// clang-format off
 enum class Control {
     Label1, CurrDollar, Label11, Label5, List1, Shape4, Label2, Label4, cmdHelp1,
     Labelmsg, Label3, Ship1, Label10, Labeltype, Labelcomputer, Labeldrive, Labelarmor, Labelshield,
@@ -14,6 +16,7 @@ enum class Control {
     lblWpn1Qty, lblWpn2Qty, lblWpn3Qty, lblWpn4Qty, lblWpn5Qty, lblWpn6Qty, lblWpn7Qty, lblWpn8Qty,
     Text1, Label8, List3, Label9, List2, Label7, Label6, Shape2, cmdSave1, Shape3, cmdExit2,
 };
+// clang-format on
 Q_ENUM_NS(Control)
 
 // Read from the enum itself, so that no name is spelt twice.

@@ -96,19 +96,18 @@ QString loadFailureMessage(const QString& path, const savedgame::LoadResult& res
     case LoadProblem::NotAFile:
         return texts::editor::NotARegularFile.arg(path);
     case LoadProblem::TooLarge:
-        return texts::editor::FileTooLarge
-            .arg(path, number(result.fileSize), number(savedgame::MaxGameFileSize / (1024 * 1024)));
+        return texts::editor::FileTooLarge.arg(path, number(result.fileSize),
+                                               number(savedgame::MaxGameFileSize / (1024 * 1024)));
     case LoadProblem::ShortRead:
-        return texts::editor::CannotReadFile
-            .arg(path, number(result.bytesRead), number(result.fileSize), result.systemReason);
+        return texts::editor::CannotReadFile.arg(path, number(result.bytesRead), number(result.fileSize),
+                                                 result.systemReason);
     case LoadProblem::Changed:
         return texts::editor::ChangedWhileRead.arg(path);
     case LoadProblem::TooShort:
     case LoadProblem::None:
         break;
     }
-    return texts::editor::FileTooShort
-        .arg(path, number(result.fileSize), number(savedgame::FixedPiecesLength));
+    return texts::editor::FileTooShort.arg(path, number(result.fileSize), number(savedgame::FixedPiecesLength));
 }
 
 QString saveFailureReason(const savedgame::SaveResult& result)
@@ -380,6 +379,7 @@ void Edit1::cmdDevice_Click()
     }
 }
 
+// clang-format off
 void Edit1::LabelWpn1_Click() { SelectWeapon(1); }
 void Edit1::LabelWpn2_Click() { SelectWeapon(2); }
 void Edit1::LabelWpn3_Click() { SelectWeapon(3); }
@@ -388,6 +388,7 @@ void Edit1::LabelWpn5_Click() { SelectWeapon(5); }
 void Edit1::LabelWpn6_Click() { SelectWeapon(6); }
 void Edit1::LabelWpn7_Click() { SelectWeapon(7); }
 void Edit1::LabelWpn8_Click() { SelectWeapon(8); }
+// clang-format on
 
 // The slot's mode is set even when no design is shown.
 void Edit1::SelectWeapon(int slot)
@@ -403,6 +404,7 @@ void Edit1::SelectWeapon(int slot)
         window_.addListItem(Control::List2, fromCatalogue(weapon));
 }
 
+// clang-format off
 void Edit1::lblWpn1Qty_Click() { EnterWeaponQty(1); }
 void Edit1::lblWpn2Qty_Click() { EnterWeaponQty(2); }
 void Edit1::lblWpn3Qty_Click() { EnterWeaponQty(3); }
@@ -411,6 +413,7 @@ void Edit1::lblWpn5Qty_Click() { EnterWeaponQty(5); }
 void Edit1::lblWpn6Qty_Click() { EnterWeaponQty(6); }
 void Edit1::lblWpn7Qty_Click() { EnterWeaponQty(7); }
 void Edit1::lblWpn8Qty_Click() { EnterWeaponQty(8); }
+// clang-format on
 
 // WpnQtyPos is set even when no design is shown.
 void Edit1::EnterWeaponQty(int slot)
@@ -509,34 +512,20 @@ void Edit1::endProgram()
 Edit1::Handler Edit1::clickHandler(Control control)
 {
     static const std::map<Control, Handler> handlers = {
-        {Control::cmdExit2, &Edit1::cmdExit2_Click},
-        {Control::cmdHelp1, &Edit1::cmdHelp1_Click},
-        {Control::List1, &Edit1::List1_Click},
-        {Control::Ship1, &Edit1::Ship1_Click},
-        {Control::cmdNext1, &Edit1::cmdNext1_Click},
-        {Control::cmdDevice, &Edit1::cmdDevice_Click},
-        {Control::Labelarmor, &Edit1::Labelarmor_Click},
-        {Control::Labelcomputer, &Edit1::Labelcomputer_Click},
-        {Control::Labeldrive, &Edit1::Labeldrive_Click},
-        {Control::Labelshield, &Edit1::Labelshield_Click},
-        {Control::LabelWpn1, &Edit1::LabelWpn1_Click},
-        {Control::LabelWpn2, &Edit1::LabelWpn2_Click},
-        {Control::LabelWpn3, &Edit1::LabelWpn3_Click},
-        {Control::LabelWpn4, &Edit1::LabelWpn4_Click},
-        {Control::LabelWpn5, &Edit1::LabelWpn5_Click},
-        {Control::LabelWpn6, &Edit1::LabelWpn6_Click},
-        {Control::LabelWpn7, &Edit1::LabelWpn7_Click},
-        {Control::LabelWpn8, &Edit1::LabelWpn8_Click},
-        {Control::lblWpn1Qty, &Edit1::lblWpn1Qty_Click},
-        {Control::lblWpn2Qty, &Edit1::lblWpn2Qty_Click},
-        {Control::lblWpn3Qty, &Edit1::lblWpn3Qty_Click},
-        {Control::lblWpn4Qty, &Edit1::lblWpn4Qty_Click},
-        {Control::lblWpn5Qty, &Edit1::lblWpn5Qty_Click},
-        {Control::lblWpn6Qty, &Edit1::lblWpn6Qty_Click},
-        {Control::lblWpn7Qty, &Edit1::lblWpn7Qty_Click},
-        {Control::lblWpn8Qty, &Edit1::lblWpn8Qty_Click},
-        {Control::cmdSave1, &Edit1::cmdSave1_Click},
-        {Control::List2, &Edit1::List2_Click},
+        {Control::cmdExit2, &Edit1::cmdExit2_Click},     {Control::cmdHelp1, &Edit1::cmdHelp1_Click},
+        {Control::List1, &Edit1::List1_Click},           {Control::Ship1, &Edit1::Ship1_Click},
+        {Control::cmdNext1, &Edit1::cmdNext1_Click},     {Control::cmdDevice, &Edit1::cmdDevice_Click},
+        {Control::Labelarmor, &Edit1::Labelarmor_Click}, {Control::Labelcomputer, &Edit1::Labelcomputer_Click},
+        {Control::Labeldrive, &Edit1::Labeldrive_Click}, {Control::Labelshield, &Edit1::Labelshield_Click},
+        {Control::LabelWpn1, &Edit1::LabelWpn1_Click},   {Control::LabelWpn2, &Edit1::LabelWpn2_Click},
+        {Control::LabelWpn3, &Edit1::LabelWpn3_Click},   {Control::LabelWpn4, &Edit1::LabelWpn4_Click},
+        {Control::LabelWpn5, &Edit1::LabelWpn5_Click},   {Control::LabelWpn6, &Edit1::LabelWpn6_Click},
+        {Control::LabelWpn7, &Edit1::LabelWpn7_Click},   {Control::LabelWpn8, &Edit1::LabelWpn8_Click},
+        {Control::lblWpn1Qty, &Edit1::lblWpn1Qty_Click}, {Control::lblWpn2Qty, &Edit1::lblWpn2Qty_Click},
+        {Control::lblWpn3Qty, &Edit1::lblWpn3Qty_Click}, {Control::lblWpn4Qty, &Edit1::lblWpn4Qty_Click},
+        {Control::lblWpn5Qty, &Edit1::lblWpn5Qty_Click}, {Control::lblWpn6Qty, &Edit1::lblWpn6Qty_Click},
+        {Control::lblWpn7Qty, &Edit1::lblWpn7Qty_Click}, {Control::lblWpn8Qty, &Edit1::lblWpn8Qty_Click},
+        {Control::cmdSave1, &Edit1::cmdSave1_Click},     {Control::List2, &Edit1::List2_Click},
     };
     const auto handler = handlers.find(control);
     return handler == handlers.end() ? nullptr : handler->second;

@@ -9,7 +9,7 @@
 namespace savedgame {
 
 struct CreditAmount {
-    const char* text;     // as the credit list shows it, "5,000"
+    const char* text;  // as the credit list shows it, "5,000"
     std::uint32_t value;  // 5,000 x 2^k
 };
 

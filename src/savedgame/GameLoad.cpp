@@ -67,7 +67,7 @@ LoadResult readPieces(int fd, const struct stat& before)
             return result;
         }
     }
-    struct stat after {};
+    struct stat after { };
     if (::fstat(fd, &after) != 0 || !sameSizeAndTime(before, after))
         return failure(LoadProblem::Changed, before);
     result.bytesRead = static_cast<qint64>(offset);
@@ -87,7 +87,7 @@ LoadResult loadGameImage(const QString& path)
         return result;
     }
     const FileDescriptor open(fd);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         LoadResult result;
         result.problem = LoadProblem::CannotOpen;

@@ -12,11 +12,11 @@ namespace savedgame {
 enum class LoadProblem { None, CannotOpen, NotAFile, TooLarge, ShortRead, Changed, TooShort };
 
 struct LoadResult {
-    GameImage image;              // all four pieces empty unless problem is None
+    GameImage image;  // all four pieces empty unless problem is None
     LoadProblem problem = LoadProblem::None;
-    qint64 fileSize = 0;          // the size the open file reported
-    qint64 bytesRead = 0;         // how far the read came, for ShortRead
-    QString systemReason;         // the platform's words for CannotOpen and ShortRead
+    qint64 fileSize = 0;  // the size the open file reported
+    qint64 bytesRead = 0;  // how far the read came, for ShortRead
+    QString systemReason;  // the platform's words for CannotOpen and ShortRead
 };
 
 // Opens without blocking, checks type and size on the open file, then reads exactly that

@@ -40,7 +40,7 @@ QByteArray folderOf(const QByteArray& path)
 // that file does not exist yet.
 QByteArray replacedFile(const QByteArray& path)
 {
-    struct stat link {};
+    struct stat link { };
     if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
         return path;
     char resolved[PATH_MAX];
@@ -156,7 +156,7 @@ SaveResult syncFolder(const QByteArray& folder)
 SaveResult writeGameImage(const GameImage& image, const QString& path)
 {
     const QByteArray target = replacedFile(QFile::encodeName(path));
-    struct stat old {};
+    struct stat old { };
     const bool replacing = ::stat(target.constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
         return failed(SaveProblem::NotAFile, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);

@@ -23,9 +23,9 @@ enum class SaveProblem {
 
 struct SaveResult {
     SaveProblem problem = SaveProblem::None;
-    qint64 written = 0;           // for CannotWrite: how much of total reached the file
+    qint64 written = 0;  // for CannotWrite: how much of total reached the file
     qint64 total = 0;
-    QString systemReason;         // the platform's words for the failed step
+    QString systemReason;  // the platform's words for the failed step
     [[nodiscard]] bool saved() const { return problem == SaveProblem::None; }
 };
 

@@ -58,12 +58,11 @@ bool leadsToLoadedGame(const QString& savePath, const QString& gamePath)
     if (QFileInfo(gamePath).fileName().compare(QString::fromLatin1(SlotTenFileName), Qt::CaseInsensitive) == 0)
         return false;
     const QByteArray saveName = QFile::encodeName(savePath);
-    struct stat link {};
-    struct stat target {};
-    struct stat game {};
+    struct stat link { };
+    struct stat target { };
+    struct stat game { };
     return ::lstat(saveName.constData(), &link) == 0 && S_ISLNK(link.st_mode)
-        && ::stat(saveName.constData(), &target) == 0
-        && ::stat(QFile::encodeName(gamePath).constData(), &game) == 0
+        && ::stat(saveName.constData(), &target) == 0 && ::stat(QFile::encodeName(gamePath).constData(), &game) == 0
         && target.st_dev == game.st_dev && target.st_ino == game.st_ino;
 }
 

@@ -33,28 +33,30 @@ constexpr std::array<std::string_view, 6> ShieldNames{
 
 // Indexed by weapon code - 1.
 constexpr std::array<std::string_view, WeaponKindCount> WeaponNames{
-    "Mass Driver",        "Gauss Cannon",      "Laser Cannon",      "Particle Beam",
-    "Fusion Beam",        "Ion Pulse Cannon",  "Gravitron Beam",    "Neutron Blaster",
-    "Phasor",             "Disrupter",         "Death Ray",         "Plasma Cannon",
-    "Spatial Compressor", "Nuclear Missle",    "Merculite Missle",  "Pulson Missle",
-    "Zeon Missle",        "Antimatter Torpedo", "Proton Torpedo",   "Plasma Torpedo",
-    "Nuclear Bomb",       "Fusion Bomb",       "Antimatter Bomb",   "Neutronium Bomb",
-    "Death Spore",        "Bio Terminator",    "Mauler Device",     "Assault Shuttle",
-    "Heavy Fighter",      "Bomber",            "Interceptor",       "Stasis Field",
-    "Antimissle Rocket",  "Gyro Destabilizer", "Plasma Web",        "Pulsar",
+    "Mass Driver",         "Gauss Cannon",      "Laser Cannon",
+    "Particle Beam",       "Fusion Beam",       "Ion Pulse Cannon",
+    "Gravitron Beam",      "Neutron Blaster",   "Phasor",
+    "Disrupter",           "Death Ray",         "Plasma Cannon",
+    "Spatial Compressor",  "Nuclear Missle",    "Merculite Missle",
+    "Pulson Missle",       "Zeon Missle",       "Antimatter Torpedo",
+    "Proton Torpedo",      "Plasma Torpedo",    "Nuclear Bomb",
+    "Fusion Bomb",         "Antimatter Bomb",   "Neutronium Bomb",
+    "Death Spore",         "Bio Terminator",    "Mauler Device",
+    "Assault Shuttle",     "Heavy Fighter",     "Bomber",
+    "Interceptor",         "Stasis Field",      "Antimissle Rocket",
+    "Gyro Destabilizer",   "Plasma Web",        "Pulsar",
     "Blackhole Generator", "Stellar Converter", "Tractor Beam",
 };
 
 using WeaponAttributes = std::array<Byte, WeaponSlot::WpnAttrLength>;
 // Indexed by weapon code - 1.
 constexpr std::array<WeaponAttributes, WeaponKindCount> WeaponSlotBytes{{
-    {1, 138, 0, 0},  {1, 138, 0, 0},  {1, 186, 0, 0},  {1, 2, 0, 0},    {1, 18, 1, 0},   {1, 146, 0, 0},
-    {1, 18, 0, 0},   {1, 18, 0, 0},   {1, 210, 0, 0},  {1, 130, 0, 0},  {1, 2, 0, 0},    {1, 18, 0, 0},
-    {16, 0, 0, 0},   {16, 0, 62, 5},  {16, 0, 62, 5},  {16, 0, 62, 5},  {16, 0, 62, 5},  {16, 0, 69, 0},
-    {16, 0, 69, 0},  {16, 32, 69, 0}, {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},
-    {16, 0, 0, 0},   {16, 0, 0, 0},   {1, 2, 0, 0},    {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},
-    {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},
-    {16, 0, 0, 0},   {16, 0, 0, 0},   {16, 0, 0, 0},
+    {1, 138, 0, 0}, {1, 138, 0, 0}, {1, 186, 0, 0}, {1, 2, 0, 0},   {1, 18, 1, 0},  {1, 146, 0, 0},  {1, 18, 0, 0},
+    {1, 18, 0, 0},  {1, 210, 0, 0}, {1, 130, 0, 0}, {1, 2, 0, 0},   {1, 18, 0, 0},  {16, 0, 0, 0},   {16, 0, 62, 5},
+    {16, 0, 62, 5}, {16, 0, 62, 5}, {16, 0, 62, 5}, {16, 0, 69, 0}, {16, 0, 69, 0}, {16, 32, 69, 0}, {16, 0, 0, 0},
+    {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},  {1, 2, 0, 0},    {16, 0, 0, 0},
+    {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},   {16, 0, 0, 0},
+    {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},  {16, 0, 0, 0},
 }};
 
 // Indexed by device bit; bit 39 has no name.
@@ -104,7 +106,8 @@ constexpr std::array<std::string_view, DeviceNameCount> DeviceNames{
 struct TextList {
     template <std::size_t N>
     constexpr TextList(const std::array<std::string_view, N>& texts)
-        : first(texts.data()), size(N)
+        : first(texts.data()),
+          size(N)
     {
     }
     const std::string_view* first;
@@ -112,10 +115,10 @@ struct TextList {
 };
 
 struct ComponentRow {
-    RecordOffset offset;        // where a design keeps the code
+    RecordOffset offset;  // where a design keeps the code
     std::string_view idleText;  // the label's idle caption, also shown for a code without a row
-    TextList listTexts;         // what the selection list offers, code 0 first
-    TextList shownTexts;        // what the label shows, by code
+    TextList listTexts;  // what the selection list offers, code 0 first
+    TextList shownTexts;  // what the label shows, by code
 };
 
 // Indexed by Component.

@@ -12,8 +12,8 @@ namespace shipdesign {
 // and of where a design keeps each component's code.
 enum class Component { Computer, Drive, Armor, Shield };
 
-inline constexpr int WeaponKindCount = 39;    // codes 1 to 39, list position = code - 1
-inline constexpr int DeviceNameCount = 39;    // bits 0 to 38, list position = bit
+inline constexpr int WeaponKindCount = 39;  // codes 1 to 39, list position = code - 1
+inline constexpr int DeviceNameCount = 39;  // bits 0 to 38, list position = bit
 
 // Size class text, or "Ship Type" for a code without a row.
 [[nodiscard]] std::string_view shipTypeText(Byte code);

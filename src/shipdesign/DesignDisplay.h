@@ -9,8 +9,8 @@
 namespace shipdesign {
 
 struct WeaponSlotDisplay {
-    bool filled = false;      // count above 0; an empty slot keeps its idle captions
-    std::string_view name;    // weapon name, empty for code 0 and codes without a row
+    bool filled = false;  // count above 0; an empty slot keeps its idle captions
+    std::string_view name;  // weapon name, empty for code 0 and codes without a row
     int count = 0;
 };
 

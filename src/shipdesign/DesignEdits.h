@@ -12,8 +12,8 @@ namespace shipdesign {
 // does not fit inside gameShips throws std::out_of_range before any byte is written.
 
 struct WeaponChoice {
-    std::string_view name;   // the chosen weapon's name
-    bool countSetToOne;      // the slot was empty and now holds one weapon
+    std::string_view name;  // the chosen weapon's name
+    bool countSetToOne;  // the slot was empty and now holds one weapon
 };
 // listPosition 0..38 means weapon code listPosition + 1; slot is 1 to 8.
 WeaponChoice applyWeaponChoice(std::string& gameShips, std::size_t shipPos, int slot, int listPosition);
@@ -26,9 +26,9 @@ inline constexpr char HiddenDeviceWord[] = "Marzipol";
 
 enum class DeviceListChange { None, Append, Clear };
 struct DeviceChoice {
-    int alreadyListed = 0;                      // listed items that already have the name
+    int alreadyListed = 0;  // listed items that already have the name
     DeviceListChange listChange = DeviceListChange::None;
-    std::string_view name;                      // the name to append when listChange is Append
+    std::string_view name;  // the name to append when listChange is Append
 };
 // bit 0 ("None") clears all five device bytes; bits 1..38 add a device unless listedDevices
 // already shows it. A keyWord of HiddenDeviceWord keys the hidden step.

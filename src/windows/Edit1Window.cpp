@@ -31,7 +31,8 @@ constexpr QColor BackColour(255, 192, 128);
 QFont controlFont(const ControlData& data)
 {
     QFont font = look::sansSerif(look::standardFont().pointSizeF(), data.face == editorcontrols::Face::Bold);
-    if (data.letterSpacingPercent != 100) font.setLetterSpacing(QFont::PercentageSpacing, data.letterSpacingPercent);
+    if (data.letterSpacingPercent != 100)
+        font.setLetterSpacing(QFont::PercentageSpacing, data.letterSpacingPercent);
     return font;
 }
 
@@ -42,11 +43,16 @@ QRect pixels(const QRect& twips)
 
 QLabel* makeLabel(QWidget* window, const ControlData& data, const QString& caption)
 {
-    const look::LabelLook labelLook{editor::controlName(data.control), caption, pixels(data.twips), controlFont(data),
-                                    data.textColour.value_or(controlpalette::windowText()), data.backColour,
+    const look::LabelLook labelLook{editor::controlName(data.control),
+                                    caption,
+                                    pixels(data.twips),
+                                    controlFont(data),
+                                    data.textColour.value_or(controlpalette::windowText()),
+                                    data.backColour,
                                     data.border == editorcontrols::Border::Single,
                                     data.align == editorcontrols::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
-    if (data.overflow == editorcontrols::Overflow::Wrap) return look::addLabel(window, labelLook);
+    if (data.overflow == editorcontrols::Overflow::Wrap)
+        return look::addLabel(window, labelLook);
     auto* line = new ElidedLabel(window);
     look::placeLabel(line, labelLook);
     // It takes the mouse so that its tooltip, the whole caption, can show.
@@ -65,14 +71,15 @@ void colourEntryField(QWidget* field, const ControlData& data)
 }  // namespace
 
 Edit1Window::Edit1Window()
-    : background_(pictures::editorBackground())
-    , operations_(*this)
-    , logic_(operations_)
+    : background_(pictures::editorBackground()),
+      operations_(*this),
+      logic_(operations_)
 {
     setWindowTitle(texts::ProgramTitle);
     setWindowIcon(pictures::programIcon());
     resize(ClientSize);
-    for (const ControlData& data : editorcontrols::editorControls()) addControl(data);
+    for (const ControlData& data : editorcontrols::editorControls())
+        addControl(data);
     stackControls();
     setTabOrderFromTable();
     control(Control::cmdExit2)->setFocus();
@@ -117,7 +124,8 @@ void Edit1Window::addControl(const ControlData& data)
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         colourEntryField(list, data);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list, control] {
-            if (!list->selectedItems().isEmpty()) runClickHandler(control);
+            if (!list->selectedItems().isEmpty())
+                runClickHandler(control);
         });
         widget = list;
         break;
@@ -165,14 +173,16 @@ void Edit1Window::setTabOrderFromTable()
 
 void Edit1Window::runClickHandler(Control control)
 {
-    if (const editor::Edit1::Handler handler = editor::Edit1::clickHandler(control)) (logic_.*handler)();
+    if (const editor::Edit1::Handler handler = editor::Edit1::clickHandler(control))
+        (logic_.*handler)();
 }
 
 // Only labels that have a click handler are watched. A click is a left press and release on the label;
 // a double-click is one click, so the release of its second press is not another.
 bool Edit1Window::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) doubleClicked_ = watched;
+    if (event->type() == QEvent::MouseButtonDblClick)
+        doubleClicked_ = watched;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         const auto* label = static_cast<QWidget*>(watched);
@@ -196,6 +206,7 @@ void Edit1Window::paintEvent(QPaintEvent* /*event*/)
 
 void Edit1Window::closeEvent(QCloseEvent* event)
 {
-    if (!logic_.ended()) logic_.Form_Close();
+    if (!logic_.ended())
+        logic_.Form_Close();
     event->accept();
 }

@@ -53,8 +53,7 @@ public:
     operator ControlData() const { return data_; }
 
 private:
-    template <typename Field, typename Value>
-    Row& set(Field ControlData::*field, const Value& value)
+    template <typename Field, typename Value> Row& set(Field ControlData::*field, const Value& value)
     {
         data_.*field = value;
         return *this;
@@ -103,7 +102,11 @@ std::vector<ControlData> buildTable()
         list(Control::List1).at(1320, 360, 1215, 1035).colours(Red, Peach).tab(1),
         shape(Control::Shape4).at(2880, 120, 3495, 735).fill(Brown),
         label(Control::Label2).at(3000, 120, 3255, 495).colours(Yellow, Transparent).centred().tab(4).bold(),
-        label(Control::Label4).at(3000, 600, 3255, 255).colours(PaleCyan, Transparent).centred().tab(5)
+        label(Control::Label4)
+            .at(3000, 600, 3255, 255)
+            .colours(PaleCyan, Transparent)
+            .centred()
+            .tab(5)
             .letterSpacing(95),
         button(Control::cmdHelp1).at(5640, 960, 735, 375).tab(25),
         label(Control::Labelmsg).at(120, 1560, 6255, 255).colours(Black, LightOrange).bordered().tab(16),
@@ -120,28 +123,36 @@ std::vector<ControlData> buildTable()
     };
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot) {
         const int top = weaponRowTop(slot);
-        rows.push_back(label(editor::weaponLabel(slot)).at(120, top, 2295, 255).colours(DarkRed, Peach).bordered()
-                           .tab(16 + slot));
+        rows.push_back(
+            label(editor::weaponLabel(slot)).at(120, top, 2295, 255).colours(DarkRed, Peach).bordered().tab(16 + slot));
     }
     for (int slot = 1; slot <= shipdesign::WeaponSlotCount; ++slot) {
         const int top = weaponRowTop(slot);
-        rows.push_back(label(editor::weaponCountLabel(slot)).at(2400, top, 375, 255).colours(DarkRed, Peach).bordered()
+        rows.push_back(label(editor::weaponCountLabel(slot))
+                           .at(2400, top, 375, 255)
+                           .colours(DarkRed, Peach)
+                           .bordered()
                            .tab(26 + slot));
     }
-    rows.insert(rows.end(), {
-        textBox(Control::Text1).at(2880, 3840, 855, 285).colours(WindowText, Peach).tab(43),
-        label(Control::Label8).at(3840, 1920, 2655, 255).colours(Peach, Transparent).centred().tab(38),
-        list(Control::List3).at(3840, 2160, 2655, 1230).colours(WindowText, Peach).tab(37),
-        label(Control::Label9).at(3840, 3480, 2655, 255).colours(White, Transparent).centred().tab(39),
-        list(Control::List2).at(3840, 3720, 2655, 2010).colours(WindowText, Peach).tab(36),
-        label(Control::Label7).at(120, 5880, 3495, 255).colours(Black, LightOrange).bordered().tab(8)
-            .elidedInTheMiddle(),
-        label(Control::Label6).at(120, 6120, 3495, 495).colours(Maroon, LightOrange).bordered().tab(35),
-        shape(Control::Shape2).at(3840, 5880, 1335, 615).fill(Blue),
-        button(Control::cmdSave1).at(3960, 6000, 1095, 375).tab(7),
-        shape(Control::Shape3).at(5280, 5880, 1215, 615).fill(Red),
-        button(Control::cmdExit2).at(5400, 6000, 975, 375).tab(0),
-    });
+    rows.insert(rows.end(),
+                {
+                    textBox(Control::Text1).at(2880, 3840, 855, 285).colours(WindowText, Peach).tab(43),
+                    label(Control::Label8).at(3840, 1920, 2655, 255).colours(Peach, Transparent).centred().tab(38),
+                    list(Control::List3).at(3840, 2160, 2655, 1230).colours(WindowText, Peach).tab(37),
+                    label(Control::Label9).at(3840, 3480, 2655, 255).colours(White, Transparent).centred().tab(39),
+                    list(Control::List2).at(3840, 3720, 2655, 2010).colours(WindowText, Peach).tab(36),
+                    label(Control::Label7)
+                        .at(120, 5880, 3495, 255)
+                        .colours(Black, LightOrange)
+                        .bordered()
+                        .tab(8)
+                        .elidedInTheMiddle(),
+                    label(Control::Label6).at(120, 6120, 3495, 495).colours(Maroon, LightOrange).bordered().tab(35),
+                    shape(Control::Shape2).at(3840, 5880, 1335, 615).fill(Blue),
+                    button(Control::cmdSave1).at(3960, 6000, 1095, 375).tab(7),
+                    shape(Control::Shape3).at(5280, 5880, 1215, 615).fill(Red),
+                    button(Control::cmdExit2).at(5400, 6000, 975, 375).tab(0),
+                });
     return rows;
 }
 

@@ -35,18 +35,18 @@ std::array<look::LabelLook, 7> labelLooks()
     const QFont bold = look::sansSerif(8.25, true);
     const QFont standard = look::standardFont();
     return {{
-        {"Label3", texts::help::Label3, look::fromTwips(120, 120, 6135, 495), bannerFont(), Heading,
-         QColor(192, 0, 0), true, Qt::AlignHCenter},
-        {"Label1", texts::help::Label1, look::fromTwips(2280, 720, 1695, 255), bold, Heading, std::nullopt,
-         false, Qt::AlignHCenter},
+        {"Label3", texts::help::Label3, look::fromTwips(120, 120, 6135, 495), bannerFont(), Heading, QColor(192, 0, 0),
+         true, Qt::AlignHCenter},
+        {"Label1", texts::help::Label1, look::fromTwips(2280, 720, 1695, 255), bold, Heading, std::nullopt, false,
+         Qt::AlignHCenter},
         {"Label6", texts::help::Label6, look::fromTwips(360, 960, 5655, 495), standard, Paragraph, Navy, true,
          Qt::AlignLeft},
-        {"Label5", texts::help::Label5, look::fromTwips(2640, 1560, 1215, 255), bold, Heading, std::nullopt,
-         false, Qt::AlignHCenter},
+        {"Label5", texts::help::Label5, look::fromTwips(2640, 1560, 1215, 255), bold, Heading, std::nullopt, false,
+         Qt::AlignHCenter},
         {"Label2", texts::help::Label2, look::fromTwips(120, 1800, 6135, 1215), standard, Paragraph, Navy, true,
          Qt::AlignLeft},
-        {"Label7", texts::help::Label7, look::fromTwips(2640, 3240, 1215, 255), bold, Heading, std::nullopt,
-         false, Qt::AlignHCenter},
+        {"Label7", texts::help::Label7, look::fromTwips(2640, 3240, 1215, 255), bold, Heading, std::nullopt, false,
+         Qt::AlignHCenter},
         {"Label4", texts::help::Label4, look::fromTwips(120, 3480, 6135, 975), standard, Paragraph, Navy, true,
          Qt::AlignLeft},
     }};
@@ -61,8 +61,8 @@ QPoint placeBeside(const QWidget& editor, QSize helpSize)
     const QRect screenArea = editor.screen()->availableGeometry();
     const int right = editorFrame.left() + editorFrame.width();
     const int left = right + helpWidth <= screenArea.left() + screenArea.width()
-                         ? right
-                         : std::max(screenArea.left(), editorFrame.left() - helpWidth);
+        ? right
+        : std::max(screenArea.left(), editorFrame.left() - helpWidth);
     return {left, editorFrame.top()};
 }
 
@@ -75,7 +75,8 @@ Help1::Help1()
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(look::standardFont());
     resize(ClientSize);
-    for (const look::LabelLook& label : labelLooks()) look::addLabel(this, label);
+    for (const look::LabelLook& label : labelLooks())
+        look::addLabel(this, label);
 
     auto* Command1 = new QPushButton(texts::help::Command1, this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -89,15 +90,20 @@ Help1::Help1()
 
 Help1* Help1::showBeside(const QWidget* editorWindow)
 {
-    if (!openWindow) openWindow = new Help1;
-    if (!openWindow->isVisible()) openWindow->move(placeBeside(*editorWindow, openWindow->size()));
+    if (!openWindow)
+        openWindow = new Help1;
+    if (!openWindow->isVisible())
+        openWindow->move(placeBeside(*editorWindow, openWindow->size()));
     openWindow->show();
     openWindow->raise();
     openWindow->activateWindow();
     return openWindow;
 }
 
-void Help1::Command1_Click() { hide(); }
+void Help1::Command1_Click()
+{
+    hide();
+}
 
 void Help1::paintEvent(QPaintEvent* /*event*/)
 {

@@ -32,11 +32,20 @@ void releasePages(const RawPicture& picture)
 
 }  // namespace
 
-QPixmap editorBackground() { return wrapped(embeddedpictures::editorBackground); }
+QPixmap editorBackground()
+{
+    return wrapped(embeddedpictures::editorBackground);
+}
 
-QPixmap splashBackground() { return wrapped(embeddedpictures::splashBackground); }
+QPixmap splashBackground()
+{
+    return wrapped(embeddedpictures::splashBackground);
+}
 
-QPixmap logo() { return wrapped(embeddedpictures::logo); }
+QPixmap logo()
+{
+    return wrapped(embeddedpictures::logo);
+}
 
 QIcon programIcon()
 {

@@ -24,19 +24,20 @@ constexpr int TickMilliseconds = 1000;
 
 look::LabelLook countdownLook()
 {
-    return {"Label4", "", look::fromTwips(4800, 3120, 375, 495), look::sansSerif(13.5, true), White,
-            std::nullopt, false, Qt::AlignLeft};
+    return {
+        "Label4", "",           look::fromTwips(4800, 3120, 375, 495), look::sansSerif(13.5, true), White, std::nullopt,
+        false,    Qt::AlignLeft};
 }
 
 std::array<look::LabelLook, 4> captionLooks()
 {
     return {{
-        {"Author1", texts::splash::Author1, look::fromTwips(240, 120, 4935, 255), look::sansSerif(12, true),
-         Yellow, std::nullopt, false, Qt::AlignHCenter},
+        {"Author1", texts::splash::Author1, look::fromTwips(240, 120, 4935, 255), look::sansSerif(12, true), Yellow,
+         std::nullopt, false, Qt::AlignHCenter},
         {"Label2", texts::splash::Label2, look::fromTwips(2040, 480, 1335, 255), look::standardFont(), White,
          std::nullopt, false, Qt::AlignHCenter},
-        {"Label3", texts::splash::Label3, look::fromTwips(2520, 2640, 495, 255), look::sansSerif(9.75, true),
-         White, std::nullopt, false, Qt::AlignHCenter},
+        {"Label3", texts::splash::Label3, look::fromTwips(2520, 2640, 495, 255), look::sansSerif(9.75, true), White,
+         std::nullopt, false, Qt::AlignHCenter},
         {"Label1", texts::splash::Label1, look::fromTwips(1080, 3000, 3255, 495), look::comic(15.75),
          QColor(255, 255, 128), QColor(192, 64, 0), true, Qt::AlignHCenter},
     }};
@@ -59,14 +60,15 @@ void addLogo(QWidget* splash)
 }  // namespace
 
 Splash1::Splash1(std::function<bool()> openEditor)
-    : openEditor_(std::move(openEditor))
-    , Label4_(look::addLabel(this, countdownLook()))
+    : openEditor_(std::move(openEditor)),
+      Label4_(look::addLabel(this, countdownLook()))
 {
     setWindowTitle(texts::ProgramTitle);
     setWindowIcon(pictures::programIcon());
     setFont(look::standardFont());
     resize(ClientSize);
-    for (const look::LabelLook& caption : captionLooks()) look::addLabel(this, caption);
+    for (const look::LabelLook& caption : captionLooks())
+        look::addLabel(this, caption);
     addLogo(this);
     Label4_->setText(QString::number(StartCount));
 
@@ -90,7 +92,8 @@ void Splash1::Timer1_Timer()
     if (SplashCount_ < 0) {
         Timer1_.stop();
         // The editor's opening step runs inside this call; when it ended the program, leave the splash be.
-        if (openEditor_()) hide();
+        if (openEditor_())
+            hide();
     }
 }
 

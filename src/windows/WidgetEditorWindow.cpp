@@ -46,8 +46,7 @@ WidgetEditorWindow::WidgetEditorWindow(Edit1Window& window)
 {
 }
 
-template <typename Widget>
-Widget* WidgetEditorWindow::widget(Control control) const
+template <typename Widget> Widget* WidgetEditorWindow::widget(Control control) const
 {
     auto* typed = qobject_cast<Widget*>(window_.control(control));
     Q_ASSERT(typed);
@@ -57,9 +56,12 @@ Widget* WidgetEditorWindow::widget(Control control) const
 QString WidgetEditorWindow::caption(Control control) const
 {
     const QWidget* shown = window_.control(control);
-    if (const auto* line = qobject_cast<const ElidedLabel*>(shown)) return line->caption();
-    if (const auto* label = qobject_cast<const QLabel*>(shown)) return label->text();
-    if (const auto* button = qobject_cast<const QPushButton*>(shown)) return button->text();
+    if (const auto* line = qobject_cast<const ElidedLabel*>(shown))
+        return line->caption();
+    if (const auto* label = qobject_cast<const QLabel*>(shown))
+        return label->text();
+    if (const auto* button = qobject_cast<const QPushButton*>(shown))
+        return button->text();
     return {};
 }
 

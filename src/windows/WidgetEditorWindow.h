@@ -33,8 +33,7 @@ public:
     void showHelp() override;
 
 private:
-    template <typename Widget>
-    [[nodiscard]] Widget* widget(editor::Control control) const;
+    template <typename Widget> [[nodiscard]] Widget* widget(editor::Control control) const;
 
     Edit1Window& window_;
 };

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QThread>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -24,8 +24,7 @@ namespace {
 constexpr int AnswerMilliseconds = 2000;
 constexpr int PollMilliseconds = 5;
 
-template <typename Reply>
-using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
 class X11 {
 public:
@@ -51,7 +50,8 @@ public:
             xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024),
                                    nullptr),
             &std::free);
-        if (!reply || reply->type != type || reply->format != 32) return {};
+        if (!reply || reply->type != type || reply->format != 32)
+            return {};
         const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
         return {first, first + xcb_get_property_value_length(reply.get()) / 4};
     }
@@ -69,7 +69,8 @@ public:
         const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
         const std::vector<std::uint32_t> manager = values(root, check, XCB_ATOM_WINDOW);
         // A manager that has ended leaves the root's property behind, but not its own window's.
-        if (manager.size() != 1 || values(manager[0], check, XCB_ATOM_WINDOW) != manager) return false;
+        if (manager.size() != 1 || values(manager[0], check, XCB_ATOM_WINDOW) != manager)
+            return false;
         const std::vector<std::uint32_t> supported = values(root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
         return std::find(supported.begin(), supported.end(), atom("_NET_REQUEST_FRAME_EXTENTS")) != supported.end();
     }
@@ -81,8 +82,7 @@ public:
         request.format = 32;
         request.window = window;
         request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(connection_, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        xcb_send_event(connection_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&request));
         xcb_flush(connection_);
     }
@@ -109,7 +109,8 @@ std::optional<QMargins> promisedFrame(const QWidget& window)
 {
     // Other platforms (offscreen among them) may offer the interface without a connection.
     const auto* x11App = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11App || !x11App->connection()) return std::nullopt;
+    if (!x11App || !x11App->connection())
+        return std::nullopt;
     const X11 x11(x11App->connection());
 
     QWindow standIn(window.screen());
@@ -118,7 +119,8 @@ std::optional<QMargins> promisedFrame(const QWidget& window)
     standIn.create();
     const auto id = static_cast<xcb_window_t>(standIn.winId());
     const xcb_window_t root = x11.root(id);
-    if (root == XCB_WINDOW_NONE || !x11.managerPromisesFrames(root)) return std::nullopt;
+    if (root == XCB_WINDOW_NONE || !x11.managerPromisesFrames(root))
+        return std::nullopt;
 
     x11.requestFrame(root, id);
     QElapsedTimer waited;
@@ -142,7 +144,8 @@ namespace windowframe {
 QSize outerSize(const QWidget& window)
 {
     if (!window.isVisible()) {
-        if (const std::optional<QMargins> frame = promisedFrame(window)) return window.size().grownBy(*frame);
+        if (const std::optional<QMargins> frame = promisedFrame(window))
+            return window.size().grownBy(*frame);
     }
     return window.frameGeometry().size();
 }

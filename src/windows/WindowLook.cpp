@@ -22,11 +22,20 @@ QRect fromTwips(int left, int top, int width, int height)
     return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
 }
 
-QFont sansSerif(qreal pointSize, bool bold) { return face("Liberation Sans", pointSize, bold); }
+QFont sansSerif(qreal pointSize, bool bold)
+{
+    return face("Liberation Sans", pointSize, bold);
+}
 
-QFont standardFont() { return sansSerif(8.25, false); }
+QFont standardFont()
+{
+    return sansSerif(8.25, false);
+}
 
-QFont comic(qreal pointSize) { return face("Comic Neue", pointSize, false); }
+QFont comic(qreal pointSize)
+{
+    return face("Comic Neue", pointSize, false);
+}
 
 QLabel* addLabel(QWidget* parent, const LabelLook& label)
 {

@@ -48,7 +48,7 @@ synthetic::Design standardDesign(const std::string& name)
 {
     synthetic::Design design;
     design.name = name;
-    design.type = 2;      // Cruiser
+    design.type = 2;  // Cruiser
     design.shield = 1;
     design.drive = 1;
     design.computer = 1;
@@ -208,8 +208,7 @@ int expect(const std::vector<std::string>& args)
     meant += "\r\n";
 
     if (output == meant) {
-        std::printf("expect: %s is the input with %zu meant change(s), then 13,10\n", args[1].c_str(),
-                    changes.size());
+        std::printf("expect: %s is the input with %zu meant change(s), then 13,10\n", args[1].c_str(), changes.size());
         return EXIT_SUCCESS;
     }
     std::printf("expect: %s differs from what was meant\n", args[1].c_str());
@@ -246,7 +245,8 @@ int flip(const std::vector<std::string>& args)
     const auto place = [&](bool pipe) {
         if ((pipe ? ::mkfifo(next.c_str(), 0644) : ::link(game.c_str(), next.c_str())) != 0
             || ::rename(next.c_str(), path.c_str()) != 0)
-            fail(std::string("cannot put ") + (pipe ? "a pipe" : "the game") + " at " + path + ": " + std::strerror(errno));
+            fail(std::string("cannot put ") + (pipe ? "a pipe" : "the game") + " at " + path + ": "
+                 + std::strerror(errno));
     };
     long swaps = 0;
     while (::kill(watched, 0) == 0) {

@@ -162,16 +162,45 @@ private slots:
         QTest::newRow("bit 39 alone") << QByteArray("\x00\x00\x00\x00\x80", 5) << QStringList();
         QTest::newRow("bits 39 and 38") << QByteArray("\x00\x00\x00\x00\xC0", 5) << QStringList({"Wide Area Jammer"});
         const QStringList all = {
-            "Damper Field",         "Cloaking Device",       "Battle Scanner",        "Battle Pods",
-            "Automated Repair Unit", "Augmented Engines",    "Achilles Targeting Unit", "None",
-            "High Energy Focus",    "Heavy Armor",           "Hard Shields",          "Fast Missle Racks",
-            "Extended Fuel Tanks",  "Energy Absorber",       "ECM Jammer",            "Displacement Device",
-            "Phasing Cloak",        "Phase Shifter",         "Multi-Wave ECM Jammer", "Multi-Phased Shields",
-            "Lightning Field",      "Inertial Stabilizer",   "Inertial Nullifier",    "Hyper X Capacitors",
-            "Stealth Field",        "Shield Capacitor",      "Security Stations",     "Scout Lab",
-            "Reinforced Hull",      "Reflection field",      "RangeMaster Unit",      "Quantum Detonator",
-            "Wide Area Jammer",     "Warp Dissipator",       "Troop Pods",            "Transporters",
-            "Time Warp Facilitator", "Subspace Teleporter",  "Structure Analyzer",
+            "Damper Field",
+            "Cloaking Device",
+            "Battle Scanner",
+            "Battle Pods",
+            "Automated Repair Unit",
+            "Augmented Engines",
+            "Achilles Targeting Unit",
+            "None",
+            "High Energy Focus",
+            "Heavy Armor",
+            "Hard Shields",
+            "Fast Missle Racks",
+            "Extended Fuel Tanks",
+            "Energy Absorber",
+            "ECM Jammer",
+            "Displacement Device",
+            "Phasing Cloak",
+            "Phase Shifter",
+            "Multi-Wave ECM Jammer",
+            "Multi-Phased Shields",
+            "Lightning Field",
+            "Inertial Stabilizer",
+            "Inertial Nullifier",
+            "Hyper X Capacitors",
+            "Stealth Field",
+            "Shield Capacitor",
+            "Security Stations",
+            "Scout Lab",
+            "Reinforced Hull",
+            "Reflection field",
+            "RangeMaster Unit",
+            "Quantum Detonator",
+            "Wide Area Jammer",
+            "Warp Dissipator",
+            "Troop Pods",
+            "Transporters",
+            "Time Warp Facilitator",
+            "Subspace Teleporter",
+            "Structure Analyzer",
         };
         QTest::newRow("all 39 device bits") << QByteArray("\xFF\xFF\xFF\xFF\x7F", 5) << all;
         QTest::newRow("every bit, 39 too") << QByteArray("\xFF\xFF\xFF\xFF\xFF", 5) << all;
@@ -232,10 +261,9 @@ private slots:
         QTest::newRow("two characters at the first byte") << QByteArray("Zy") << 0 << "Zy" << 0;
         QTest::newRow("the start of a longer name") << QByteArray("Scout II") << 3000 << "Scout" << 3000;
         QTest::newRow("the first of two") << QByteArray("Orca\x90Orca") << 3000 << "Orca" << 3000;
-        QTest::newRow("a Windows-1252 character") << QByteArray("Caf\x80") << 3000 << QString::fromUtf8("Caf€")
-                                                  << 3000;
-        QTest::newRow("the last place a record fits") << QByteArray("Ray") << int(LastFittingPos) << "Ray"
-                                                      << int(LastFittingPos);
+        QTest::newRow("a Windows-1252 character") << QByteArray("Caf\x80") << 3000 << QString::fromUtf8("Caf€") << 3000;
+        QTest::newRow("the last place a record fits")
+            << QByteArray("Ray") << int(LastFittingPos) << "Ray" << int(LastFittingPos);
     }
 
     void theScanFindsTheFirstExactOccurrence()

@@ -19,7 +19,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString bad = synthetic::writeFile(dir.path(), QStringLiteral("SAVE1.GAM"), synthetic::gameBytes(300000 - 206124));
+        const QString bad =
+            synthetic::writeFile(dir.path(), QStringLiteral("SAVE1.GAM"), synthetic::gameBytes(300000 - 206124));
         const QString good = synthetic::writeFile(dir.path(), QStringLiteral("SAVE2.GAM"), synthetic::gameBytes(0));
         FakeEditorWindow window;
         editor::Edit1 edit(window);
@@ -30,8 +31,9 @@ private slots:
 
         QCOMPARE(window.messages.size(), 1u);
         QCOMPARE(window.messages[0].title, QStringLiteral("Cannot Open Saved Game"));
-        QCOMPARE(window.messages[0].text, QStringLiteral("Cannot read the saved game\n") + bad
-                                              + QStringLiteral("\n\nCould read only 250000 of 300000 bytes: Input/output error"));
+        QCOMPARE(window.messages[0].text,
+                 QStringLiteral("Cannot read the saved game\n") + bad
+                     + QStringLiteral("\n\nCould read only 250000 of 300000 bytes: Input/output error"));
         QCOMPARE(edit.GamePath(), good);
         QVERIFY(!edit.ended());
     }
@@ -47,9 +49,10 @@ private slots:
         QTest::newRow("close") << QByteArray("close:.Save10.gam.:0:EDQUOT")
                                << "The game could not be saved to\n%1\n\nThe new file could not be closed: "
                                   "Disk quota exceeded\n\nNo file was changed.";
-        QTest::newRow("folder sync") << QByteArray("fsync::0:EIO")
-                                     << "The game was written to\n%1\nbut the system could not confirm that its name "
-                                        "is safely on the disk: Input/output error\n\nPress Save Game again to be sure.";
+        QTest::newRow("folder sync")
+            << QByteArray("fsync::0:EIO")
+            << "The game was written to\n%1\nbut the system could not confirm that its name "
+               "is safely on the disk: Input/output error\n\nPress Save Game again to be sure.";
     }
 
     void aFailedSaveStepIsReportedAndTheEditorStaysOpen()

@@ -193,7 +193,8 @@ private slots:
             << Control::LabelWpn1 << 38 << "Tractor Beam" << ByteChanges{{28, 39}, {32, 16}, {33, 0}, {34, 0}, {35, 0}}
             << CaptionChanges{{Control::LabelWpn1, "Tractor Beam"}} << weaponMode(1) << at;
         QTest::newRow("slot 2 holding 3: Plasma Torpedo")
-            << Control::LabelWpn2 << 19 << "Plasma Torpedo" << ByteChanges{{36, 20}, {40, 16}, {41, 32}, {42, 69}, {43, 0}}
+            << Control::LabelWpn2 << 19 << "Plasma Torpedo"
+            << ByteChanges{{36, 20}, {40, 16}, {41, 32}, {42, 69}, {43, 0}}
             << CaptionChanges{{Control::LabelWpn2, "Plasma Torpedo"}} << weaponMode(2) << at;
         QTest::newRow("slot 3 empty: Mass Driver")
             << Control::LabelWpn3 << 0 << "Mass Driver"
@@ -341,9 +342,9 @@ private slots:
 
         const std::string before = s.ships();
         s.choose(0);
-        QCOMPARE(differingOffsets(withChanges(before, DesignAt, {{36, 1}, {40, 1}, {41, 138}, {42, 0}, {43, 0}}),
-                                  s.ships()),
-                 QList<int>());
+        QCOMPARE(
+            differingOffsets(withChanges(before, DesignAt, {{36, 1}, {40, 1}, {41, 138}, {42, 0}, {43, 0}}), s.ships()),
+            QList<int>());
         QCOMPARE(s.window.captions[Control::LabelWpn2], QStringLiteral("Mass Driver"));
         verifySelectionClosed(s.window, s.edit, FoundScout);
     }
@@ -355,7 +356,7 @@ private slots:
         QTest::addColumn<int>("editMode");
 
         const std::pair<Control, int> clicks[] = {
-            {Control::Labelarmor, NoModeYet}, {Control::Labelcomputer, NoModeYet}, {Control::Labeldrive, NoModeYet},
+            {Control::Labelarmor, NoModeYet},  {Control::Labelcomputer, NoModeYet}, {Control::Labeldrive, NoModeYet},
             {Control::Labelshield, NoModeYet}, {Control::LabelWpn6, weaponMode(6)}, {Control::lblWpn3Qty, NoModeYet},
             {Control::cmdDevice, NoModeYet},
         };
@@ -439,17 +440,17 @@ private slots:
                                           << QStringList({"Wide Area Jammer"});
         QTest::newRow("bit 39 stays set") << none << b(0, 0, 0, 0, 128) << false << QStringList() << 38
                                           << b(0, 0, 0, 0, 192) << 0 << QStringList({"Wide Area Jammer"});
-        QTest::newRow("word, b0 4, Battle Pods") << word << b(4) << false << engines << 4 << b(21) << 0
-                                                 << QStringList({"Augmented Engines", "Battle Pods"});
+        QTest::newRow("word, b0 4, Battle Pods")
+            << word << b(4) << false << engines << 4 << b(21) << 0 << QStringList({"Augmented Engines", "Battle Pods"});
         QTest::newRow("word, b0 4, Achilles") << word << b(4) << false << engines << 1 << b(7) << 0
                                               << QStringList({"Augmented Engines", "Achilles Targeting Unit"});
         QTest::newRow("word, b0 4, ECM Jammer") << word << b(4) << false << engines << 9 << b(5, 2) << 0
                                                 << QStringList({"Augmented Engines", "ECM Jammer"});
-        QTest::newRow("word, b0 2") << word << b(2) << false << QStringList({"Achilles Targeting Unit"}) << 4
-                                    << b(18) << 0 << QStringList({"Achilles Targeting Unit", "Battle Pods"});
+        QTest::newRow("word, b0 2") << word << b(2) << false << QStringList({"Achilles Targeting Unit"}) << 4 << b(18)
+                                    << 0 << QStringList({"Achilles Targeting Unit", "Battle Pods"});
         QTest::newRow("word, b0 0") << word << b(0) << false << QStringList() << 4 << b(16) << 0 << pods;
-        QTest::newRow("word, b0 5") << word << b(5) << false << QStringList({"Augmented Engines", "None"}) << 4
-                                    << b(21) << 0 << QStringList({"Augmented Engines", "None", "Battle Pods"});
+        QTest::newRow("word, b0 5") << word << b(5) << false << QStringList({"Augmented Engines", "None"}) << 4 << b(21)
+                                    << 0 << QStringList({"Augmented Engines", "None", "Battle Pods"});
         QTest::newRow("word in lower case") << "marzipol" << b(4) << false << engines << 4 << b(20) << 0
                                             << QStringList({"Augmented Engines", "Battle Pods"});
         QTest::newRow("word in upper case") << "MARZIPOL" << b(4) << false << engines << 4 << b(20) << 0
@@ -634,13 +635,14 @@ private slots:
         std::string expected = original;
         expected.replace(savedgame::CreditsFileOffset, 3, std::string{32, 78, 0});
         const ByteChanges designChanges = {
-            {44, 1}, {46, 1}, {47, 1}, {48, 1}, {49, 138}, {50, 0}, {51, 0},  // weapon
-            {21, 4}, {19, 6}, {22, 3}, {18, 2},                               // components
-            {24, 2},                                                          // device
-            {30, 42}, {31, 42},                                               // count
+            {44, 1},  {46, 1},  {47, 1}, {48, 1}, {49, 138}, {50, 0}, {51, 0},  // weapon
+            {21, 4},  {19, 6},  {22, 3}, {18, 2},  // components
+            {24, 2},  // device
+            {30, 42}, {31, 42},  // count
         };
         for (const auto& [offset, value] : designChanges)
-            expected[savedgame::ShipsFileOffset + DesignAt + static_cast<std::size_t>(offset)] = static_cast<char>(value);
+            expected[savedgame::ShipsFileOffset + DesignAt + static_cast<std::size_t>(offset)] =
+                static_cast<char>(value);
         const std::string saved = synthetic::readFile(QDir(dir_.path()).filePath(QStringLiteral("Save10.gam")));
         QCOMPARE(differingOffsets(expected + "\r\n", saved), QList<int>());
         QVERIFY(synthetic::readFile(gamePath) == original);

@@ -27,7 +27,8 @@ private:
     static std::map<QString, std::string> snapshotOf(const QDir& folder)
     {
         std::map<QString, std::string> files;
-        for (const QString& name : folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        for (const QString& name :
+             folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
             files[name] = synthetic::readFile(folder.filePath(name));
         return files;
     }
@@ -77,8 +78,8 @@ private slots:
         QCOMPARE(window.captions[Control::CurrDollar], QStringLiteral(" 10000"));
         QCOMPARE(edit.LoadedCredits(), 10000.0);
         QCOMPARE(window.lists[Control::List1],
-                 QStringList({"5,000", "10,000", "20,000", "40,000", "80,000", "160,000", "320,000", "640,000",
-                              "1,280,000"}));
+                 QStringList(
+                     {"5,000", "10,000", "20,000", "40,000", "80,000", "160,000", "320,000", "640,000", "1,280,000"}));
         QCOMPARE(window.selections[Control::List1], -1);
         QCOMPARE(edit.GamePath(), gamePath_);
         QCOMPARE(window.captions[Control::Ship1], QStringLiteral("Ship Name"));
@@ -123,8 +124,8 @@ private slots:
         QTest::newRow("missing") << "NOPE.GAM" << qint64(-1) << "Cannot open";
         QTest::newRow("a folder") << "FOLDER.GAM" << qint64(-2) << "Cannot open";
         QTest::newRow("empty") << "EMPTY.GAM" << qint64(0) << "holds 0 bytes, and a saved game needs at least 206124.";
-        QTest::newRow("one byte short")
-            << "SHORT.GAM" << qint64(206123) << "holds 206123 bytes, and a saved game needs at least 206124.";
+        QTest::newRow("one byte short") << "SHORT.GAM" << qint64(206123)
+                                        << "holds 206123 bytes, and a saved game needs at least 206124.";
         QTest::newRow("placeholders in the name")
             << "SAVE%1%2.GAM" << qint64(1000) << "holds 1000 bytes, and a saved game needs at least 206124.";
         QTest::newRow("above the size bound")
@@ -143,7 +144,8 @@ private slots:
             QVERIFY(QDir(dir_->path()).mkdir(fileName));
         } else if (size >= 0) {
             // Sparse past the game's own bytes, so a file above the bound costs no disk.
-            synthetic::writeFile(dir_->path(), fileName, original_.substr(0, std::min<std::size_t>(size, original_.size())));
+            synthetic::writeFile(dir_->path(), fileName,
+                                 original_.substr(0, std::min<std::size_t>(size, original_.size())));
             QVERIFY(QFile::resize(badPath, size));
         }
 
@@ -310,7 +312,8 @@ private slots:
         QCOMPARE(window.messages.size(), 1u);
         QCOMPARE(window.messages[0].title, QStringLiteral("Save Failed"));
         const QString& text = window.messages[0].text;
-        QVERIFY2(text.startsWith(QStringLiteral("The game could not be saved to\n") + edit.SavePath()), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("The game could not be saved to\n") + edit.SavePath()),
+                 qPrintable(text));
         for (const QString& words : expectedWords)
             QVERIFY2(text.contains(words), qPrintable(text));
         if (shape == QLatin1String("link"))

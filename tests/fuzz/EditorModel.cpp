@@ -46,7 +46,8 @@ const QString& idleWeapon(int slot)
     static const std::array<QString, table::SlotCount> captions = [] {
         std::array<QString, table::SlotCount> made;
         for (int i = 0; i < table::SlotCount; ++i)
-            made[static_cast<std::size_t>(i)] = QString::fromLatin1(table::text::WeaponIdlePrefix) + QString::number(i + 1);
+            made[static_cast<std::size_t>(i)] =
+                QString::fromLatin1(table::text::WeaponIdlePrefix) + QString::number(i + 1);
         return made;
     }();
     return captions[static_cast<std::size_t>(slot - 1)];

@@ -17,8 +17,8 @@ namespace fuzzing {
 inline constexpr std::size_t MaxScriptLength = 2047;
 
 struct FuzzInput {
-    std::string game;          // kept between inputs, so its storage is reused
-    std::string_view script;   // a view of the input
+    std::string game;  // kept between inputs, so its storage is reused
+    std::string_view script;  // a view of the input
 };
 
 // Fills input from the fuzzer's bytes, which must outlive input.script.

@@ -13,10 +13,14 @@ using editor::Control;
 std::size_t listNumber(Control list)
 {
     switch (list) {
-    case Control::List1: return 0;
-    case Control::List2: return 1;
-    case Control::List3: return 2;
-    default: break;
+    case Control::List1:
+        return 0;
+    case Control::List2:
+        return 1;
+    case Control::List3:
+        return 2;
+    default:
+        break;
     }
     failCheck(nullptr, "a list operation on a control that is not a list");
 }

@@ -56,18 +56,18 @@ public:
     [[nodiscard]] QString selectedItemText(editor::Control list) const override;
     [[nodiscard]] QString itemText(editor::Control list, int position) const override;
     [[nodiscard]] QString text(editor::Control textBox) const override;
-    void showWindow() override {}
-    void repaintNow() override {}
+    void showWindow() override { }
+    void repaintNow() override { }
     [[nodiscard]] QSize screenSize() const override { return {1024, 768}; }
     [[nodiscard]] QSize outerSize() const override { return {443, 469}; }
-    void moveTo(QPoint) override {}
-    void setBusyPointer(bool) override {}
+    void moveTo(QPoint) override { }
+    void setBusyPointer(bool) override { }
     void messageBox(const QString& text, const QString& title) override;
     [[nodiscard]] QString inputBox(const QString& prompt, const QString& title) override;
     [[nodiscard]] QString openDialog(const QString& filter, int filterIndex) override;
     void beep() override { ++beeps_; }
     void endProgram() override { ended_ = true; }
-    void showHelp() override {}
+    void showHelp() override { }
 
 private:
     [[nodiscard]] QStringList& list(editor::Control list);

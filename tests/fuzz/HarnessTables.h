@@ -38,19 +38,19 @@ inline constexpr std::size_t NextSkip = 95;
 
 struct Component {
     editor::Control label;
-    int mode;                 // the selection mode its label click sets
-    std::size_t offset;       // record offset of its code
-    const char* idle;         // idle caption, also shown for codes without a row
+    int mode;  // the selection mode its label click sets
+    std::size_t offset;  // record offset of its code
+    const char* idle;  // idle caption, also shown for codes without a row
     const char* prompt;
-    const char* const* shown; // display text by code
-    const char* const* listed;// list text by position = code
+    const char* const* shown;  // display text by code
+    const char* const* listed;  // list text by position = code
     int codes;
 };
 [[nodiscard]] const std::array<Component, 4>& components();
 
 inline constexpr int DeviceMode = 13;
-inline constexpr int WeaponCodes = 39;   // 1 to 39, list position = code - 1
-inline constexpr int DeviceNames = 39;   // bits 0 to 38, list position = bit
+inline constexpr int WeaponCodes = 39;  // 1 to 39, list position = code - 1
+inline constexpr int DeviceNames = 39;  // bits 0 to 38, list position = bit
 inline constexpr int ListedDevicesCompared = 40;
 
 [[nodiscard]] const char* typeText(std::uint8_t code);
@@ -69,8 +69,7 @@ inline constexpr char TypeIdle[] = "Ship Type";
 inline constexpr char WeaponIdlePrefix[] = "Weapon";
 inline constexpr char CountIdle[] = "0";
 inline constexpr char CountOfNewWeapon[] = "1";
-inline constexpr char MessageIdle[] =
-    "Messages... No Ship Loaded. Click on 'Ship Name' below to start editing ships";
+inline constexpr char MessageIdle[] = "Messages... No Ship Loaded. Click on 'Ship Name' below to start editing ships";
 inline constexpr char CreditsIdle[] = "0";
 inline constexpr char NoGameLoaded[] = "*No Game file Loaded.";
 inline constexpr char NowEdit[] = "Now edit your saved game.";

@@ -49,10 +49,18 @@ Case readCase(const std::uint8_t* data, std::size_t size)
     c.gameName = GameNames[at(1) % GameNames.size()];
     const std::uint64_t delta = at(3) | (at(4) << 8u);
     switch (at(2) % 5) {
-    case 0: c.length = delta % 1024; break;
-    case 1: c.length = table::WholeGameLength - 1 - delta % 4096; break;
-    case 2: c.length = table::WholeGameLength; break;
-    case 3: c.length = table::WholeGameLength + 1 + delta % 4096; break;
+    case 0:
+        c.length = delta % 1024;
+        break;
+    case 1:
+        c.length = table::WholeGameLength - 1 - delta % 4096;
+        break;
+    case 2:
+        c.length = table::WholeGameLength;
+        break;
+    case 3:
+        c.length = table::WholeGameLength + 1 + delta % 4096;
+        break;
     default:
         c.length = LargestGame + 1 + delta;
         c.sparse = true;
@@ -79,8 +87,7 @@ void fillGame(const std::uint8_t* data, std::size_t size, std::uint64_t length, 
 bool isSlotTenName(const std::string& name)
 {
     const std::string_view wanted = table::text::SlotTen;
-    return name.size() == wanted.size()
-        && std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
+    return name.size() == wanted.size() && std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }

@@ -14,12 +14,20 @@ namespace {
 using editor::Control;
 
 enum Action {
-    FindName, NextDesign, SelectComponent, SelectWeapon, OpenDevices,
-    ChooseListItem, SetText1, EnterCount, ChooseCredits, ActionCount
+    FindName,
+    NextDesign,
+    SelectComponent,
+    SelectWeapon,
+    OpenDevices,
+    ChooseListItem,
+    SetText1,
+    EnterCount,
+    ChooseCredits,
+    ActionCount
 };
 constexpr std::array<const char*, ActionCount> ActionNames = {
-    "find by name", "next design", "component click", "weapon click", "devices click",
-    "list choice", "text box", "weapon count", "credits choice",
+    "find by name", "next design", "component click", "weapon click",   "devices click",
+    "list choice",  "text box",    "weapon count",    "credits choice",
 };
 
 // Names too short to search, with characters no saved game can hold, and the name box's own
@@ -27,8 +35,11 @@ constexpr std::array<const char*, ActionCount> ActionNames = {
 const std::array<QString, 6>& oddNames()
 {
     static const std::array<QString, 6> names = {
-        QString(), QStringLiteral("A"), QString::fromLatin1(table::text::ShipIdle),
-        QString::fromUtf16(u"Avenger\u0100"), QString::fromUtf16(u"\u4E2D\u6587"),
+        QString(),
+        QStringLiteral("A"),
+        QString::fromLatin1(table::text::ShipIdle),
+        QString::fromUtf16(u"Avenger\u0100"),
+        QString::fromUtf16(u"\u4E2D\u6587"),
         QString::fromUtf16(u"\u20AC\u2122"),
     };
     return names;
@@ -37,11 +48,15 @@ const std::array<QString, 6>& oddNames()
 const std::array<QString, 17>& countWords()
 {
     static const std::array<QString, 17> words = {
-        QStringLiteral("ships"), QStringLiteral("12 ships"), QStringLiteral("2,5"), QStringLiteral(" 7"),
-        QStringLiteral("+3"), QStringLiteral("-0"), QStringLiteral("1e3"), QStringLiteral("99.5"),
-        QStringLiteral("98.5"), QStringLiteral("0.5"), QStringLiteral("\t4"), QString::fromUtf16(u"\u0663"),
-        QStringLiteral("1.5.5"), QStringLiteral("000000000000000000000000042"), QStringLiteral(" \t "),
-        QStringLiteral("-99999999999999999999"), QStringLiteral("2.5"),
+        QStringLiteral("ships"), QStringLiteral("12 ships"),
+        QStringLiteral("2,5"),   QStringLiteral(" 7"),
+        QStringLiteral("+3"),    QStringLiteral("-0"),
+        QStringLiteral("1e3"),   QStringLiteral("99.5"),
+        QStringLiteral("98.5"),  QStringLiteral("0.5"),
+        QStringLiteral("\t4"),   QString::fromUtf16(u"\u0663"),
+        QStringLiteral("1.5.5"), QStringLiteral("000000000000000000000000042"),
+        QStringLiteral(" \t "),  QStringLiteral("-99999999999999999999"),
+        QStringLiteral("2.5"),
     };
     return words;
 }
@@ -49,7 +64,9 @@ const std::array<QString, 17>& countWords()
 const std::array<QString, 4>& text1Words()
 {
     static const std::array<QString, 4> words = {
-        QString::fromLatin1(table::text::HiddenWord), QString(), QStringLiteral("marzipol"),
+        QString::fromLatin1(table::text::HiddenWord),
+        QString(),
+        QStringLiteral("marzipol"),
         QStringLiteral("Marzipol "),
     };
     return words;
@@ -81,9 +98,9 @@ std::optional<QString> countAnswer(ScriptReader& script)
 
 ScriptedEditor::ScriptedEditor(EditorModel& model, FuzzWindow& window, std::string_view fileBytes,
                                const QString& gamePath)
-    : model_(model)
-    , window_(window)
-    , edit_(window_)
+    : model_(model),
+      window_(window),
+      edit_(window_)
 {
     window_.reset(EditorModel::openedWindow(), gamePath);
     edit_.Form_Load();
@@ -99,21 +116,35 @@ void ScriptedEditor::play(ScriptReader& script)
     while (!script.atEnd()) {
         const int action = script.next() % ActionCount;
         switch (action) {
-        case FindName: findName(script); break;
+        case FindName:
+            findName(script);
+            break;
         case NextDesign:
             model_.nextDesign();
             click(Control::cmdNext1);
             break;
-        case SelectComponent: selectComponent(script); break;
-        case SelectWeapon: selectWeapon(script); break;
+        case SelectComponent:
+            selectComponent(script);
+            break;
+        case SelectWeapon:
+            selectWeapon(script);
+            break;
         case OpenDevices:
             model_.openDevices();
             click(Control::cmdDevice);
             break;
-        case ChooseListItem: chooseListItem(script); break;
-        case SetText1: setText1(script); break;
-        case EnterCount: enterCount(script); break;
-        case ChooseCredits: chooseCredits(script); break;
+        case ChooseListItem:
+            chooseListItem(script);
+            break;
+        case SetText1:
+            setText1(script);
+            break;
+        case EnterCount:
+            enterCount(script);
+            break;
+        case ChooseCredits:
+            chooseCredits(script);
+            break;
         }
         compare(ActionNames[static_cast<std::size_t>(action)]);
     }

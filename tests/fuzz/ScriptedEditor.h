@@ -2,8 +2,8 @@
 
 #include "Edit1.h"
 #include "EditorModel.h"
-#include "FuzzWindow.h"
 #include "FuzzInput.h"
+#include "FuzzWindow.h"
 
 #include <QString>
 

@@ -91,16 +91,28 @@ void SlotTenFolder::prepare(FolderShape shape, const std::string& gameName, std:
             require(::mkdir((folder_ + '/' + name).c_str(), 0755) == 0, "cannot make a folder");
     };
     switch (shape) {
-    case FolderShape::SlotTenFile: place("Save10.gam", entryMode); break;
-    case FolderShape::CaseVariant: place("SAVE10.GAM", entryMode); break;
+    case FolderShape::SlotTenFile:
+        place("Save10.gam", entryMode);
+        break;
+    case FolderShape::CaseVariant:
+        place("SAVE10.GAM", entryMode);
+        break;
     case FolderShape::TwoVariants:
         place("Save10.gam", entryMode);
         place("save10.GAM", entryMode);
         break;
-    case FolderShape::SlotTenFolder: placeFolder("Save10.gam"); break;
-    case FolderShape::ReadOnlySlotTen: place("Save10.gam", 0444); break;
-    case FolderShape::ReadOnlyVariant: place("SAVE10.GAM", 0444); break;
-    case FolderShape::VariantFolder: placeFolder("SAVE10.GAM"); break;
+    case FolderShape::SlotTenFolder:
+        placeFolder("Save10.gam");
+        break;
+    case FolderShape::ReadOnlySlotTen:
+        place("Save10.gam", 0444);
+        break;
+    case FolderShape::ReadOnlyVariant:
+        place("SAVE10.GAM", 0444);
+        break;
+    case FolderShape::VariantFolder:
+        placeFolder("SAVE10.GAM");
+        break;
     case FolderShape::LinkToGame:
         if (gameName != "Save10.gam")
             require(::symlink(gameName.c_str(), (folder_ + "/Save10.gam").c_str()) == 0, "cannot make a link");
@@ -129,7 +141,7 @@ Snapshot SlotTenFolder::snapshot() const
         if (name == "." || name == "..")
             continue;
         const std::string path = folder_ + '/' + name;
-        struct stat info {};
+        struct stat info { };
         require(::lstat(path.c_str(), &info) == 0, "an entry vanished from the games folder");
         Entry entry;
         entry.mode = info.st_mode & 07777;

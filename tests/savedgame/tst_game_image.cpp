@@ -53,8 +53,12 @@ void GameImageTest::piecesStartAtTheirFileOffsets()
 {
     QByteArray bytes(206124 + 1, '\0');
     const std::array<std::pair<qsizetype, char>, 6> markers{{
-        {109119, '\x11'}, {109120, '\x22'}, {109123, '\x33'},
-        {109124, '\x44'}, {206123, '\x55'}, {206124, '\x66'},
+        {109119, '\x11'},
+        {109120, '\x22'},
+        {109123, '\x33'},
+        {109124, '\x44'},
+        {206123, '\x55'},
+        {206124, '\x66'},
     }};
     for (const auto& [offset, marker] : markers)
         bytes[offset] = marker;
@@ -160,7 +164,8 @@ void GameImageTest::failedLoadLeavesAllPiecesEmpty_data()
     QVERIFY(QDir(dir_.path()).mkdir("folder.gam"));
     QTest::newRow("a directory") << pathOf("folder.gam") << LoadProblem::NotAFile << qint64(0);
     QCOMPARE(::mkfifo(QFile::encodeName(pathOf("pipe.gam")).constData(), 0600), 0);
-    QTest::newRow("a named pipe, which would block the open") << pathOf("pipe.gam") << LoadProblem::NotAFile << qint64(0);
+    QTest::newRow("a named pipe, which would block the open")
+        << pathOf("pipe.gam") << LoadProblem::NotAFile << qint64(0);
     QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero") << LoadProblem::NotAFile << qint64(0);
     QVERIFY(gamefiles::writeFile(pathOf("empty.gam"), QByteArray()));
     QTest::newRow("empty file") << pathOf("empty.gam") << LoadProblem::TooShort << qint64(0);

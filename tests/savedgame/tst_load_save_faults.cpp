@@ -47,16 +47,15 @@ void LoadSaveFaultsTest::aReadThatStopsEarlyLoadsNothing_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("no fault") << QByteArray() << LoadProblem::None << qint64(300000) << 0;
-    QTest::newRow("bad sector in the tail") << QByteArray("read:GAME.GAM:250000:EIO") << LoadProblem::ShortRead
-                                            << qint64(250000) << EIO;
-    QTest::newRow("bad sector in the ship data") << QByteArray("read:GAME.GAM:100000:EIO")
-                                                 << LoadProblem::ShortRead << qint64(100000) << EIO;
-    QTest::newRow("share gone stale in the credits")
-        << QByteArray("read:GAME.GAM:109122:") + QByteArray::number(ESTALE) << LoadProblem::ShortRead
-        << qint64(109122) << ESTALE;
+    QTest::newRow("bad sector in the tail")
+        << QByteArray("read:GAME.GAM:250000:EIO") << LoadProblem::ShortRead << qint64(250000) << EIO;
+    QTest::newRow("bad sector in the ship data")
+        << QByteArray("read:GAME.GAM:100000:EIO") << LoadProblem::ShortRead << qint64(100000) << EIO;
+    QTest::newRow("share gone stale in the credits") << QByteArray("read:GAME.GAM:109122:") + QByteArray::number(ESTALE)
+                                                     << LoadProblem::ShortRead << qint64(109122) << ESTALE;
     // End of file before the size the file reported: it was cut while being read.
-    QTest::newRow("file cut short while read") << QByteArray("read:GAME.GAM:250000:0") << LoadProblem::Changed
-                                               << qint64(250000) << 0;
+    QTest::newRow("file cut short while read")
+        << QByteArray("read:GAME.GAM:250000:0") << LoadProblem::Changed << qint64(250000) << 0;
 }
 
 void LoadSaveFaultsTest::aReadThatStopsEarlyLoadsNothing()
@@ -79,7 +78,8 @@ void LoadSaveFaultsTest::aReadThatStopsEarlyLoadsNothing()
         QCOMPARE(loaded.systemReason, QString::fromLocal8Bit(std::strerror(error)));
     const GameImage& image = loaded.image;
     if (problem == LoadProblem::None) {
-        QCOMPARE(QByteArray::fromStdString(image.GameHead + image.GameCredits + image.GameShips + image.GameTail), game);
+        QCOMPARE(QByteArray::fromStdString(image.GameHead + image.GameCredits + image.GameShips + image.GameTail),
+                 game);
     } else {
         QVERIFY(image.GameHead.empty() && image.GameCredits.empty() && image.GameShips.empty()
                 && image.GameTail.empty());

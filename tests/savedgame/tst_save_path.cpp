@@ -24,21 +24,27 @@ void SavePathTest::slotTenFileInTheLoadedFilesFolder_data()
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("upper-case name") << "Orion2" << QStringList{} << "SAVE3.GAM" << "Save10.gam";
-    QTest::newRow("lower-case name") << "orion2" << QStringList{} << "save3.gam" << "Save10.gam";
-    QTest::newRow("S in the folder name") << "SAVES" << QStringList{} << "x.gam" << "Save10.gam";
-    QTest::newRow("upper-case slot-10 file present")
-        << "Orion2" << QStringList{"SAVE10.GAM"} << "SAVE3.GAM" << "SAVE10.GAM";
-    QTest::newRow("loaded file is the upper-case slot-10 file")
-        << "Orion2" << QStringList{"SAVE10.GAM"} << "SAVE10.GAM" << "SAVE10.GAM";
+    QTest::newRow("upper-case name") << "Orion2" << QStringList{} << "SAVE3.GAM"
+                                     << "Save10.gam";
+    QTest::newRow("lower-case name") << "orion2" << QStringList{} << "save3.gam"
+                                     << "Save10.gam";
+    QTest::newRow("S in the folder name") << "SAVES" << QStringList{} << "x.gam"
+                                          << "Save10.gam";
+    QTest::newRow("upper-case slot-10 file present") << "Orion2" << QStringList{"SAVE10.GAM"} << "SAVE3.GAM"
+                                                     << "SAVE10.GAM";
+    QTest::newRow("loaded file is the upper-case slot-10 file") << "Orion2" << QStringList{"SAVE10.GAM"} << "SAVE10.GAM"
+                                                                << "SAVE10.GAM";
     QTest::newRow("exact name wins over a case variant")
-        << "Orion2" << QStringList{"SAVE10.GAM", "Save10.gam"} << "SAVE3.GAM" << "Save10.gam";
+        << "Orion2" << QStringList{"SAVE10.GAM", "Save10.gam"} << "SAVE3.GAM"
+        << "Save10.gam";
     QTest::newRow("first case variant in name order")
-        << "Orion2" << QStringList{"save10.gam", "SAVE10.GAM"} << "SAVE3.GAM" << "SAVE10.GAM";
+        << "Orion2" << QStringList{"save10.gam", "SAVE10.GAM"} << "SAVE3.GAM"
+        << "SAVE10.GAM";
     QTest::newRow("folder under the exact name is still the target")
-        << "Orion2" << QStringList{"Save10.gam/", "SAVE10.GAM"} << "SAVE3.GAM" << "Save10.gam";
-    QTest::newRow("folder under a case variant is not a file")
-        << "Orion2" << QStringList{"SAVE10.GAM/"} << "SAVE3.GAM" << "Save10.gam";
+        << "Orion2" << QStringList{"Save10.gam/", "SAVE10.GAM"} << "SAVE3.GAM"
+        << "Save10.gam";
+    QTest::newRow("folder under a case variant is not a file") << "Orion2" << QStringList{"SAVE10.GAM/"} << "SAVE3.GAM"
+                                                               << "Save10.gam";
 }
 
 void SavePathTest::slotTenFileInTheLoadedFilesFolder()
@@ -83,15 +89,25 @@ void SavePathTest::everySlotTenNameBesideTheGame()
 void SavePathTest::aLinkToTheLoadedGameIsRecognised_data()
 {
     QTest::addColumn<QString>("loaded");
-    QTest::addColumn<QString>("slotTen");      // a file of its own when linkTarget is empty
+    QTest::addColumn<QString>("slotTen");  // a file of its own when linkTarget is empty
     QTest::addColumn<QString>("linkTarget");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("link to the loaded game") << "SAVE1.GAM" << "Save10.gam" << "SAVE1.GAM" << true;
-    QTest::newRow("link through a link") << "SAVE1.GAM" << "Save10.gam" << "alias.gam" << true;
-    QTest::newRow("link to another game") << "SAVE1.GAM" << "Save10.gam" << "SAVE2.GAM" << false;
-    QTest::newRow("a file of its own") << "SAVE1.GAM" << "Save10.gam" << "" << false;
-    QTest::newRow("the loaded game is a slot-10 file") << "SAVE10.GAM" << "Save10.gam" << "SAVE10.GAM" << false;
+    QTest::newRow("link to the loaded game") << "SAVE1.GAM"
+                                             << "Save10.gam"
+                                             << "SAVE1.GAM" << true;
+    QTest::newRow("link through a link") << "SAVE1.GAM"
+                                         << "Save10.gam"
+                                         << "alias.gam" << true;
+    QTest::newRow("link to another game") << "SAVE1.GAM"
+                                          << "Save10.gam"
+                                          << "SAVE2.GAM" << false;
+    QTest::newRow("a file of its own") << "SAVE1.GAM"
+                                       << "Save10.gam"
+                                       << "" << false;
+    QTest::newRow("the loaded game is a slot-10 file") << "SAVE10.GAM"
+                                                       << "Save10.gam"
+                                                       << "SAVE10.GAM" << false;
 }
 
 void SavePathTest::aLinkToTheLoadedGameIsRecognised()

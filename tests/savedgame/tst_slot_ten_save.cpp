@@ -173,7 +173,7 @@ void SlotTenSaveTest::fileSizeLimitFailsCleanly()
 
 void SlotTenSaveTest::replacementKeepsOwnerGroupAndMode_data()
 {
-    QTest::addColumn<bool>("giveAway");   // owned by nobody:nogroup, which only root can arrange
+    QTest::addColumn<bool>("giveAway");  // owned by nobody:nogroup, which only root can arrange
     QTest::addColumn<uint>("mode");
 
     QTest::newRow("a player's private file") << true << uint(0640);
@@ -196,13 +196,13 @@ void SlotTenSaveTest::replacementKeepsOwnerGroupAndMode()
     if (giveAway)
         QCOMPARE(::chown(slotTen.constData(), Nobody, NoGroup), 0);
     QCOMPARE(::chmod(slotTen.constData(), mode), 0);
-    struct stat before {};
+    struct stat before { };
     QCOMPARE(::stat(slotTen.constData(), &before), 0);
 
     const SaveResult result = writeGameImage(image, pathOf("Save10.gam"));
     QVERIFY2(result.saved(), qPrintable(result.systemReason));
 
-    struct stat after {};
+    struct stat after { };
     QCOMPARE(::stat(slotTen.constData(), &after), 0);
     QVERIFY(after.st_ino != before.st_ino);
     QCOMPARE(after.st_uid, before.st_uid);

@@ -58,8 +58,7 @@ using Changes = QMap<int, int>;
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-template <typename Texts>
-[[nodiscard]] QStringList toQStringList(const Texts& texts)
+template <typename Texts> [[nodiscard]] QStringList toQStringList(const Texts& texts)
 {
     QStringList list;
     for (const std::string_view text : texts)

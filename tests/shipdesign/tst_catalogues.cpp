@@ -34,8 +34,8 @@ QString displayTextOf(const QString& field, Byte code)
     if (field == "type")
         return toQString(shipTypeText(code));
     const Component component = field == "computer" ? Component::Computer
-                                : field == "drive"  ? Component::Drive
-                                : field == "armor"  ? Component::Armor
+        : field == "drive"                          ? Component::Drive
+        : field == "armor"                          ? Component::Armor
                                                     : Component::Shield;
     return toQString(componentDisplayText(component, code));
 }
@@ -87,43 +87,42 @@ void CataloguesTest::listTexts_data()
     QTest::addColumn<QStringList>("actual");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("computers") << toQStringList(componentListTexts(Component::Computer))
-                               << QStringList{"None", "+25 Beam Attack", "+50 Beam Attack", "+75 Beam Attack",
-                                              "+100 Beam Attack", "+125 Beam Attack"};
+    QTest::newRow("computers")
+        << toQStringList(componentListTexts(Component::Computer))
+        << QStringList{
+               "None", "+25 Beam Attack", "+50 Beam Attack", "+75 Beam Attack", "+100 Beam Attack", "+125 Beam Attack"};
     QTest::newRow("drives, singular") << toQStringList(componentListTexts(Component::Drive))
-                                      << QStringList{"1 Parsec", "2 Parsec", "3 Parsec", "4 Parsec", "5 Parsec",
-                                                     "6 Parsec", "7 Parsec"};
+                                      << QStringList{"1 Parsec", "2 Parsec", "3 Parsec", "4 Parsec",
+                                                     "5 Parsec", "6 Parsec", "7 Parsec"};
     QStringList driveDisplay;
     for (int code = 0; code < 7; ++code)
         driveDisplay << toQString(componentDisplayText(Component::Drive, static_cast<Byte>(code)));
-    QTest::newRow("drives, plural") << driveDisplay
-                                    << QStringList{"1 Parsec", "2 Parsecs", "3 Parsecs", "4 Parsecs", "5 Parsecs",
-                                                   "6 Parsecs", "7 Parsecs"};
+    QTest::newRow("drives, plural") << driveDisplay << QStringList{"1 Parsec",  "2 Parsecs", "3 Parsecs", "4 Parsecs",
+                                                                   "5 Parsecs", "6 Parsecs", "7 Parsecs"};
     QTest::newRow("armors") << toQStringList(componentListTexts(Component::Armor))
-                            << QStringList{"None", "Titanium 1x", "Tritanium 2x", "Zortrium 4x", "Neutronium 6x",
-                                           "Adamantium 8x", "Xentronium 10x"};
+                            << QStringList{"None",          "Titanium 1x",   "Tritanium 2x",  "Zortrium 4x",
+                                           "Neutronium 6x", "Adamantium 8x", "Xentronium 10x"};
     QTest::newRow("shields") << toQStringList(componentListTexts(Component::Shield))
-                             << QStringList{"None", "Class I 5x", "Class III 15x", "Class V 25x", "Class VII 35x",
-                                            "Class X 50x"};
+                             << QStringList{"None",        "Class I 5x",    "Class III 15x",
+                                            "Class V 25x", "Class VII 35x", "Class X 50x"};
     QStringList types;
     for (int code = 0; code < 6; ++code)
         types << toQString(shipTypeText(static_cast<Byte>(code)));
     QTest::newRow("size classes") << types
-                                  << QStringList{"Frigate", "Destroyer", "Cruiser", "Battleship", "Titan",
-                                                 "Doomstar"};
+                                  << QStringList{"Frigate", "Destroyer", "Cruiser", "Battleship", "Titan", "Doomstar"};
     QTest::newRow("weapons") << toQStringList(weaponListTexts())
-                             << QStringList{"Mass Driver",       "Gauss Cannon",       "Laser Cannon",
-                                            "Particle Beam",     "Fusion Beam",        "Ion Pulse Cannon",
-                                            "Gravitron Beam",    "Neutron Blaster",    "Phasor",
-                                            "Disrupter",         "Death Ray",          "Plasma Cannon",
-                                            "Spatial Compressor", "Nuclear Missle",    "Merculite Missle",
-                                            "Pulson Missle",     "Zeon Missle",        "Antimatter Torpedo",
-                                            "Proton Torpedo",    "Plasma Torpedo",     "Nuclear Bomb",
-                                            "Fusion Bomb",       "Antimatter Bomb",    "Neutronium Bomb",
-                                            "Death Spore",       "Bio Terminator",     "Mauler Device",
-                                            "Assault Shuttle",   "Heavy Fighter",      "Bomber",
-                                            "Interceptor",       "Stasis Field",       "Antimissle Rocket",
-                                            "Gyro Destabilizer", "Plasma Web",         "Pulsar",
+                             << QStringList{"Mass Driver",         "Gauss Cannon",      "Laser Cannon",
+                                            "Particle Beam",       "Fusion Beam",       "Ion Pulse Cannon",
+                                            "Gravitron Beam",      "Neutron Blaster",   "Phasor",
+                                            "Disrupter",           "Death Ray",         "Plasma Cannon",
+                                            "Spatial Compressor",  "Nuclear Missle",    "Merculite Missle",
+                                            "Pulson Missle",       "Zeon Missle",       "Antimatter Torpedo",
+                                            "Proton Torpedo",      "Plasma Torpedo",    "Nuclear Bomb",
+                                            "Fusion Bomb",         "Antimatter Bomb",   "Neutronium Bomb",
+                                            "Death Spore",         "Bio Terminator",    "Mauler Device",
+                                            "Assault Shuttle",     "Heavy Fighter",     "Bomber",
+                                            "Interceptor",         "Stasis Field",      "Antimissle Rocket",
+                                            "Gyro Destabilizer",   "Plasma Web",        "Pulsar",
                                             "Blackhole Generator", "Stellar Converter", "Tractor Beam"};
     QTest::newRow("devices") << toQStringList(deviceNames())
                              << QStringList{"None",

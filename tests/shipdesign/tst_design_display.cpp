@@ -160,8 +160,8 @@ void DesignDisplayTest::devices_data()
     QTest::newRow("b4 = 128, bit 39 alone") << deviceBytes({0, 0, 0, 0, 128}) << QStringList{};
     QTest::newRow("b4 = 192") << deviceBytes({0, 0, 0, 0, 192}) << QStringList{"Wide Area Jammer"};
     QTest::newRow("one per byte") << deviceBytes({16, 2, 4, 8, 1})
-                                  << QStringList{"Battle Pods", "ECM Jammer", "Inertial Stabilizer",
-                                                 "Reinforced Hull", "Structure Analyzer"};
+                                  << QStringList{"Battle Pods", "ECM Jammer", "Inertial Stabilizer", "Reinforced Hull",
+                                                 "Structure Analyzer"};
 }
 
 void DesignDisplayTest::devices()

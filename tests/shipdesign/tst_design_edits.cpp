@@ -149,13 +149,13 @@ void DesignEditsTest::deviceChoice_data()
     const QByteArray zero = bytes({0, 0, 0, 0, 0});
 
     QTest::newRow("Battle Pods") << zero << QStringList{} << "" << 4 << 0 << append << bytes({16, 0, 0, 0, 0});
-    QTest::newRow("Battle Pods listed") << bytes({16, 0, 0, 0, 0}) << QStringList{"Battle Pods"} << "" << 4 << 1
-                                        << none << bytes({16, 0, 0, 0, 0});
+    QTest::newRow("Battle Pods listed") << bytes({16, 0, 0, 0, 0}) << QStringList{"Battle Pods"} << "" << 4 << 1 << none
+                                        << bytes({16, 0, 0, 0, 0});
     QTest::newRow("listed twice, counted twice")
-        << bytes({16, 0, 0, 0, 0}) << QStringList{"Battle Pods", "ECM Jammer", "Battle Pods"} << "" << 4 << 2
-        << none << bytes({16, 0, 0, 0, 0});
-    QTest::newRow("listed in other case") << bytes({16, 0, 0, 0, 0}) << QStringList{"battle pods"} << "" << 4 << 0
-                                          << append << bytes({16, 0, 0, 0, 0});
+        << bytes({16, 0, 0, 0, 0}) << QStringList{"Battle Pods", "ECM Jammer", "Battle Pods"} << "" << 4 << 2 << none
+        << bytes({16, 0, 0, 0, 0});
+    QTest::newRow("listed in other case")
+        << bytes({16, 0, 0, 0, 0}) << QStringList{"battle pods"} << "" << 4 << 0 << append << bytes({16, 0, 0, 0, 0});
     QTest::newRow("ECM Jammer") << zero << QStringList{} << "" << 9 << 0 << append << bytes({0, 2, 0, 0, 0});
     QTest::newRow("Wide Area Jammer") << zero << QStringList{} << "" << 38 << 0 << append << bytes({0, 0, 0, 0, 64});
     QTest::newRow("other bits kept") << bytes({5, 7, 9, 11, 128}) << QStringList{} << "" << 38 << 0 << append
@@ -183,15 +183,14 @@ void DesignEditsTest::deviceChoice_data()
                                   << bytes({20, 0, 0, 0, 0});
     QTest::newRow("blank after") << bytes({4, 0, 0, 0, 0}) << QStringList{} << "Marzipol " << 4 << 0 << append
                                  << bytes({20, 0, 0, 0, 0});
-    QTest::newRow("Marzipol, already listed")
-        << bytes({4, 0, 0, 0, 0}) << QStringList{"Battle Pods"} << "Marzipol" << 4 << 1 << none
-        << bytes({4, 0, 0, 0, 0});
+    QTest::newRow("Marzipol, already listed") << bytes({4, 0, 0, 0, 0}) << QStringList{"Battle Pods"} << "Marzipol" << 4
+                                              << 1 << none << bytes({4, 0, 0, 0, 0});
 
     QTest::newRow("None listed among others")
         << bytes({3, 2, 0, 0, 128}) << QStringList{"Achilles Targeting Unit", "None", "ECM Jammer"} << "" << 0 << 1
         << clear << zero;
-    QTest::newRow("None not listed") << bytes({16, 0, 4, 0, 128}) << QStringList{"Battle Pods"} << "" << 0 << 0
-                                     << clear << zero;
+    QTest::newRow("None not listed") << bytes({16, 0, 4, 0, 128}) << QStringList{"Battle Pods"} << "" << 0 << 0 << clear
+                                     << zero;
     QTest::newRow("None with Marzipol") << bytes({4, 0, 0, 0, 0}) << QStringList{} << "Marzipol" << 0 << 0 << clear
                                         << zero;
 }

@@ -74,10 +74,9 @@ void DesignSearchTest::findDesign()
     QFETCH(int, start);
     QFETCH(int, expected);
 
-    const std::optional<std::size_t> found =
-        FindDesign(std::string_view(ships.constData(), static_cast<std::size_t>(ships.size())),
-                   std::string_view(name.constData(), static_cast<std::size_t>(name.size())),
-                   static_cast<std::size_t>(start));
+    const std::optional<std::size_t> found = FindDesign(
+        std::string_view(ships.constData(), static_cast<std::size_t>(ships.size())),
+        std::string_view(name.constData(), static_cast<std::size_t>(name.size())), static_cast<std::size_t>(start));
     QCOMPARE(found ? static_cast<int>(*found) : NotFound, expected);
 }
 

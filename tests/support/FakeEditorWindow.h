@@ -48,8 +48,8 @@ public:
     std::vector<Prompt> inputPrompts;
     std::deque<QString> inputAnswers;  // empty queue answers as Cancel does
     std::vector<std::pair<QString, int>> openRequests;
-    std::deque<QString> openAnswers;   // empty queue answers as Cancel does
-    QStringList log;                   // the order of the calls, by operation name
+    std::deque<QString> openAnswers;  // empty queue answers as Cancel does
+    QStringList log;  // the order of the calls, by operation name
 
     [[nodiscard]] QString caption(editor::Control control) const override;
     void setCaption(editor::Control control, const QString& caption) override;

@@ -23,7 +23,7 @@ struct Slot {
 };
 
 struct Design {
-    std::string name;            // written from record offset 0, at most 16 bytes
+    std::string name;  // written from record offset 0, at most 16 bytes
     Byte type = 0;
     Byte offset17 = 0xC7;
     Byte shield = 0;

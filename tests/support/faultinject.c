@@ -46,9 +46,9 @@ static char setting[MAX_SETTING]; /* the value the rules were parsed from */
 static struct rule rules[MAX_RULES];
 static int rule_count;
 
-static void *next_symbol(const char *name)
+static void* next_symbol(const char* name)
 {
-    void *symbol = dlsym(RTLD_NEXT, name);
+    void* symbol = dlsym(RTLD_NEXT, name);
     if (symbol == NULL) {
         fprintf(stderr, "faultinject: no next %s\n", name);
         abort();
@@ -56,23 +56,23 @@ static void *next_symbol(const char *name)
     return symbol;
 }
 
-#define REAL(name) \
-    static __typeof__(name) *real_##name; \
-    if (real_##name == NULL) \
-        real_##name = (__typeof__(name) *)next_symbol(#name)
+#define REAL(name)                                                                                                     \
+    static __typeof__(name)* real_##name;                                                                              \
+    if (real_##name == NULL)                                                                                           \
+    real_##name = (__typeof__(name)*)next_symbol(#name)
 
 /* A rule that cannot be understood must not quietly turn into "no fault". */
-static void bad_setting(const char *why, const char *text)
+static void bad_setting(const char* why, const char* text)
 {
     fprintf(stderr, "faultinject: VORLUND_FAULTS: %s: '%s'\n", why, text);
     /* Not abort(): a crash handler that reads a file would wait forever on the rule lock. */
     _exit(134);
 }
 
-static int parse_call(const char *text, enum call_kind *call)
+static int parse_call(const char* text, enum call_kind* call)
 {
     static const struct {
-        const char *name;
+        const char* name;
         enum call_kind call;
     } calls[] = {
         {"read", CALL_READ},   {"fdatasync", CALL_FDATASYNC}, {"fsync", CALL_FSYNC},
@@ -87,10 +87,10 @@ static int parse_call(const char *text, enum call_kind *call)
     return 0;
 }
 
-static int parse_error(const char *text)
+static int parse_error(const char* text)
 {
     static const struct {
-        const char *name;
+        const char* name;
         int error;
     } errors[] = {
         {"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
@@ -100,17 +100,17 @@ static int parse_error(const char *text)
         if (strcmp(text, errors[i].name) == 0)
             return errors[i].error;
     }
-    char *end = NULL;
+    char* end = NULL;
     const long number = strtol(text, &end, 10);
     if (*text == '\0' || *end != '\0' || number < 0)
         bad_setting("unknown errno", text);
     return (int)number;
 }
 
-static void parse_rule(char *text, struct rule *rule)
+static void parse_rule(char* text, struct rule* rule)
 {
-    char *fields[4];
-    char *rest = text;
+    char* fields[4];
+    char* rest = text;
     for (int i = 0; i < 4; ++i) {
         fields[i] = rest;
         rest = i < 3 ? strchr(rest, ':') : NULL;
@@ -124,7 +124,7 @@ static void parse_rule(char *text, struct rule *rule)
     if (strlen(fields[1]) >= sizeof rule->match)
         bad_setting("match too long", fields[1]);
     strcpy(rule->match, fields[1]);
-    char *end = NULL;
+    char* end = NULL;
     rule->after = strtoll(fields[2], &end, 10);
     if (*fields[2] == '\0' || *end != '\0' || rule->after < 0)
         bad_setting("after must be a count or offset", fields[2]);
@@ -133,7 +133,7 @@ static void parse_rule(char *text, struct rule *rule)
 }
 
 /* Brings the rules up to date with the variable; the caller holds state_lock. */
-static void refresh_rules(const char *value)
+static void refresh_rules(const char* value)
 {
     if (strcmp(value, setting) == 0)
         return;
@@ -143,22 +143,22 @@ static void refresh_rules(const char *value)
     rule_count = 0;
     char copy[MAX_SETTING];
     strcpy(copy, value);
-    char *save = NULL;
-    for (char *text = strtok_r(copy, ";", &save); text != NULL; text = strtok_r(NULL, ";", &save)) {
+    char* save = NULL;
+    for (char* text = strtok_r(copy, ";", &save); text != NULL; text = strtok_r(NULL, ";", &save)) {
         if (rule_count == MAX_RULES)
             bad_setting("too many rules", value);
         parse_rule(text, &rules[rule_count++]);
     }
 }
 
-static const char *faults_wanted(void)
+static const char* faults_wanted(void)
 {
-    const char *value = getenv("VORLUND_FAULTS");
+    const char* value = getenv("VORLUND_FAULTS");
     return value != NULL ? value : "";
 }
 
 /* The path a descriptor names, or 0 when it names none (socket, pipe, event). */
-static int path_of(int fd, char *path, size_t size)
+static int path_of(int fd, char* path, size_t size)
 {
     char link[64];
     snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -172,16 +172,16 @@ static int path_of(int fd, char *path, size_t size)
 }
 
 /* For a call other than read: the errno it must fail with, or 0 to let it pass. */
-static int counted_fault(enum call_kind call, const char *path)
+static int counted_fault(enum call_kind call, const char* path)
 {
-    const char *value = faults_wanted();
+    const char* value = faults_wanted();
     if (*value == '\0' && *setting == '\0')
         return 0;
     int error = 0;
     pthread_mutex_lock(&state_lock);
     refresh_rules(value);
     for (int i = 0; i < rule_count && error == 0; ++i) {
-        struct rule *rule = &rules[i];
+        struct rule* rule = &rules[i];
         if (rule->call == call && strstr(path, rule->match) != NULL && ++rule->calls > rule->after)
             error = rule->error;
     }
@@ -197,10 +197,10 @@ static int fd_fault(enum call_kind call, int fd)
 
 /* For a read of count bytes at offset: how many bytes it may ask for (0 with *error set
  * when it must fail). */
-static size_t read_allowance(int fd, off_t offset, size_t count, int *error)
+static size_t read_allowance(int fd, off_t offset, size_t count, int* error)
 {
     *error = 0;
-    const char *value = faults_wanted();
+    const char* value = faults_wanted();
     if (*value == '\0' && *setting == '\0')
         return count;
     char path[PATH_MAX];
@@ -209,7 +209,7 @@ static size_t read_allowance(int fd, off_t offset, size_t count, int *error)
     pthread_mutex_lock(&state_lock);
     refresh_rules(value);
     for (int i = 0; i < rule_count; ++i) {
-        const struct rule *rule = &rules[i];
+        const struct rule* rule = &rules[i];
         if (rule->call != CALL_READ || strstr(path, rule->match) == NULL)
             continue;
         if (offset >= rule->after) {
@@ -230,7 +230,7 @@ static ssize_t refused(int error)
     return -1;
 }
 
-ssize_t read(int fd, void *buffer, size_t count)
+ssize_t read(int fd, void* buffer, size_t count)
 {
     REAL(read);
     const int saved = errno;
@@ -241,7 +241,7 @@ ssize_t read(int fd, void *buffer, size_t count)
     return error != 0 ? refused(error) : real_read(fd, buffer, allowed);
 }
 
-ssize_t pread(int fd, void *buffer, size_t count, off_t offset)
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
 {
     REAL(pread);
     int error;
@@ -249,7 +249,7 @@ ssize_t pread(int fd, void *buffer, size_t count, off_t offset)
     return error != 0 ? refused(error) : real_pread(fd, buffer, allowed, offset);
 }
 
-ssize_t pread64(int fd, void *buffer, size_t count, off64_t offset)
+ssize_t pread64(int fd, void* buffer, size_t count, off64_t offset)
 {
     REAL(pread64);
     int error;
@@ -279,21 +279,21 @@ int close(int fd)
     return error != 0 ? (int)refused(error) : result;
 }
 
-int rename(const char *old_path, const char *new_path)
+int rename(const char* old_path, const char* new_path)
 {
     REAL(rename);
     const int error = counted_fault(CALL_RENAME, new_path);
     return error != 0 ? (int)refused(error) : real_rename(old_path, new_path);
 }
 
-int renameat(int old_dir, const char *old_path, int new_dir, const char *new_path)
+int renameat(int old_dir, const char* old_path, int new_dir, const char* new_path)
 {
     REAL(renameat);
     const int error = counted_fault(CALL_RENAME, new_path);
     return error != 0 ? (int)refused(error) : real_renameat(old_dir, old_path, new_dir, new_path);
 }
 
-int renameat2(int old_dir, const char *old_path, int new_dir, const char *new_path, unsigned int flags)
+int renameat2(int old_dir, const char* old_path, int new_dir, const char* new_path, unsigned int flags)
 {
     REAL(renameat2);
     const int error = counted_fault(CALL_RENAME, new_path);

@@ -92,8 +92,9 @@ int FaultInjectionTest::callOnce(Counted call)
     if (call == Counted::Rename || call == Counted::Renameat) {
         if (!makeFile(pathOf("source")))
             return -1;
-        return outcome(call == Counted::Rename ? std::rename(source.constData(), faulty.constData())
-                                               : ::renameat(AT_FDCWD, source.constData(), AT_FDCWD, faulty.constData()));
+        return outcome(call == Counted::Rename
+                           ? std::rename(source.constData(), faulty.constData())
+                           : ::renameat(AT_FDCWD, source.constData(), AT_FDCWD, faulty.constData()));
     }
     const int fd = ::open(faulty.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
@@ -119,8 +120,8 @@ void FaultInjectionTest::countedCallsFailAfterTheirCount_data()
                                   << QList<int>{0, 0, ENOSPC, ENOSPC};
     QTest::newRow("close") << QByteArray("close:FAULTY.GAM:1:EDQUOT") << Counted::Close << QList<int>{0, EDQUOT};
     QTest::newRow("rename") << QByteArray("rename:FAULTY.GAM:0:EXDEV") << Counted::Rename << QList<int>{EXDEV};
-    QTest::newRow("renameat, errno by number") << QByteArray("rename:FAULTY:1:13") << Counted::Renameat
-                                               << QList<int>{0, EACCES};
+    QTest::newRow("renameat, errno by number")
+        << QByteArray("rename:FAULTY:1:13") << Counted::Renameat << QList<int>{0, EACCES};
     QTest::newRow("other file") << QByteArray("fdatasync:OTHER:0:EIO;close:OTHER:0:EIO") << Counted::Fdatasync
                                 << QList<int>{0, 0};
     QTest::newRow("other call") << QByteArray("fsync::0:EROFS") << Counted::Fdatasync << QList<int>{0, 0};
@@ -151,8 +152,8 @@ void FaultInjectionTest::readsStopAtTheOffset_data()
 
     QTest::newRow("read, cut short") << QByteArray("read:FAULTY:600:EIO") << Reader::Read << 0LL << 600LL << EIO;
     QTest::newRow("pread, cut short") << QByteArray("read:FAULTY:600:EIO") << Reader::Pread << 500LL << 100LL << EIO;
-    QTest::newRow("pread64, at the offset") << QByteArray("read:FAULTY:600:ENOSPC") << Reader::Pread64 << 600LL << 0LL
-                                            << ENOSPC;
+    QTest::newRow("pread64, at the offset")
+        << QByteArray("read:FAULTY:600:ENOSPC") << Reader::Pread64 << 600LL << 0LL << ENOSPC;
     QTest::newRow("read, past the offset") << QByteArray("read::10:EIO") << Reader::Read << 700LL << 0LL << EIO;
     QTest::newRow("other file") << QByteArray("read:OTHER:600:EIO") << Reader::Pread << 0LL << FileLength << 0;
     QTest::newRow("offset past the end") << QByteArray("read:FAULTY:5000:EIO") << Reader::Read << 0LL << FileLength
@@ -175,9 +176,9 @@ void FaultInjectionTest::readsStopAtTheOffset()
     char buffer[256];
     qint64 total = 0;
     ssize_t got = 0;
-    while ((got = reader == Reader::Read      ? ::read(fd, buffer, sizeof buffer)
-                  : reader == Reader::Pread ? ::pread(fd, buffer, sizeof buffer, start + total)
-                                            : ::pread64(fd, buffer, sizeof buffer, start + total))
+    while ((got = reader == Reader::Read  ? ::read(fd, buffer, sizeof buffer)
+                : reader == Reader::Pread ? ::pread(fd, buffer, sizeof buffer, start + total)
+                                          : ::pread64(fd, buffer, sizeof buffer, start + total))
            > 0)
         total += got;
     const int ended = got == 0 ? 0 : errno;

@@ -43,7 +43,8 @@ inline void verifyLabel(const QWidget& window)
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->palette().color(QPalette::WindowText), textColour);
     QCOMPARE(label->autoFillBackground(), backColour.isValid());
-    if (backColour.isValid()) QCOMPARE(label->palette().color(QPalette::Window), backColour);
+    if (backColour.isValid())
+        QCOMPARE(label->palette().color(QPalette::Window), backColour);
     QCOMPARE(label->frameWidth(), bordered ? 1 : 0);
     QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft);
     QVERIFY(label->wordWrap());

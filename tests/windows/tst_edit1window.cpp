@@ -46,15 +46,15 @@ QRect fromTwips(int left, int top, int width, int height)
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
-void labelRow(const char* name, const QString& text, QRect place, const QColor& textColour,
-              const QColor& backColour, bool bordered, bool centred, bool bold = false)
+void labelRow(const char* name, const QString& text, QRect place, const QColor& textColour, const QColor& backColour,
+              bool bordered, bool centred, bool bold = false)
 {
     QTest::newRow(name) << text << place << Family << PointSize << bold << textColour << backColour << bordered
                         << centred;
 }
 
-void controlRow(const char* name, const char* className, QRect place, const QString& caption,
-                const QColor& textColour, const QColor& backColour, bool enabled)
+void controlRow(const char* name, const char* className, QRect place, const QString& caption, const QColor& textColour,
+                const QColor& backColour, bool enabled)
 {
     QTest::newRow(name) << QString::fromLatin1(className) << place << caption << textColour << backColour << enabled;
 }
@@ -118,8 +118,7 @@ private slots:
     void openDialogShowsSavedGamesInAnyLetterCase();
 
 private:
-    template <typename Widget>
-    Widget* find(const char* name) const
+    template <typename Widget> Widget* find(const char* name) const
     {
         return window->findChild<Widget*>(QString::fromLatin1(name));
     }
@@ -211,21 +210,19 @@ void Edit1WindowTest::otherControlsMatchTheirTable_data()
     const QColor buttonColours;
     controlRow("List1", "QListWidget", fromTwips(1320, 360, 1215, 1035), "", Red, Peach, true);
     controlRow("Shape4", "QWidget", fromTwips(2880, 120, 3495, 735), "", Transparent, QColor(128, 64, 0), true);
-    controlRow("cmdHelp1", "QPushButton", fromTwips(5640, 960, 735, 375), "&Help", buttonColours, buttonColours,
-               true);
-    controlRow("cmdDevice", "QPushButton", fromTwips(2520, 2760, 1215, 375), "&Devices", buttonColours,
-               buttonColours, false);
-    controlRow("cmdNext1", "QPushButton", fromTwips(2520, 3360, 1215, 375), "&Next Ship", buttonColours,
-               buttonColours, false);
+    controlRow("cmdHelp1", "QPushButton", fromTwips(5640, 960, 735, 375), "&Help", buttonColours, buttonColours, true);
+    controlRow("cmdDevice", "QPushButton", fromTwips(2520, 2760, 1215, 375), "&Devices", buttonColours, buttonColours,
+               false);
+    controlRow("cmdNext1", "QPushButton", fromTwips(2520, 3360, 1215, 375), "&Next Ship", buttonColours, buttonColours,
+               false);
     controlRow("Text1", "QLineEdit", fromTwips(2880, 3840, 855, 285), "", windowText(), Peach, true);
     controlRow("List3", "QListWidget", fromTwips(3840, 2160, 2655, 1230), "", windowText(), Peach, true);
     controlRow("List2", "QListWidget", fromTwips(3840, 3720, 2655, 2010), "", windowText(), Peach, true);
     controlRow("Shape2", "QWidget", fromTwips(3840, 5880, 1335, 615), "", Transparent, QColor(0, 0, 255), true);
-    controlRow("cmdSave1", "QPushButton", fromTwips(3960, 6000, 1095, 375), "&Save Game", buttonColours,
-               buttonColours, true);
-    controlRow("Shape3", "QWidget", fromTwips(5280, 5880, 1215, 615), "", Transparent, Red, true);
-    controlRow("cmdExit2", "QPushButton", fromTwips(5400, 6000, 975, 375), "E&xit", buttonColours, buttonColours,
+    controlRow("cmdSave1", "QPushButton", fromTwips(3960, 6000, 1095, 375), "&Save Game", buttonColours, buttonColours,
                true);
+    controlRow("Shape3", "QWidget", fromTwips(5280, 5880, 1215, 615), "", Transparent, Red, true);
+    controlRow("cmdExit2", "QPushButton", fromTwips(5400, 6000, 975, 375), "E&xit", buttonColours, buttonColours, true);
 }
 
 void Edit1WindowTest::otherControlsMatchTheirTable()
@@ -300,8 +297,9 @@ void Edit1WindowTest::tabOrderFollowsTheTableFromExit()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"List1", "cmdSave1", "cmdNext1", "cmdHelp1", "List2", "List3", "cmdDevice",
-                                   "Text1", "cmdExit2"}));
+    QCOMPARE(
+        visited,
+        QStringList({"List1", "cmdSave1", "cmdNext1", "cmdHelp1", "List2", "List3", "cmdDevice", "Text1", "cmdExit2"}));
 }
 
 void Edit1WindowTest::buttonsAnswerAccessKeysAndEnter()
@@ -325,8 +323,8 @@ void Edit1WindowTest::labelClickRunsItsHandler()
     auto* message = find<QLabel>("Labelmsg");
     QTest::mouseClick(find<QLabel>("Label1"), Qt::LeftButton);
     QTest::mouseClick(find<QLabel>("Labelarmor"), Qt::RightButton);
-    QCOMPARE(message->text(), QStringLiteral(
-                                  "Messages... No Ship Loaded. Click on 'Ship Name' below to start editing ships"));
+    QCOMPARE(message->text(),
+             QStringLiteral("Messages... No Ship Loaded. Click on 'Ship Name' below to start editing ships"));
 
     QTest::mouseClick(find<QLabel>("Labelarmor"), Qt::LeftButton);
     QCOMPARE(message->text(), NoShipSelected);
@@ -352,8 +350,8 @@ void Edit1WindowTest::fileLineKeepsBothEndsOfALongPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("shortened");
     QTest::newRow("short path") << QStringLiteral("/games/SAVE1.GAM") << false;
-    QTest::newRow("game in a deep folder") << QStringLiteral("/home/player/GOG Games/Master of Orion 2/SAVE1.GAM")
-                                           << true;
+    QTest::newRow("game in a deep folder")
+        << QStringLiteral("/home/player/GOG Games/Master of Orion 2/SAVE1.GAM") << true;
     QTest::newRow("slot 10 after a save")
         << QStringLiteral("/home/player/.wine/drive_c/GOG Games/Master of Orion 2/Save10.gam") << true;
     QTest::newRow("one long name") << QStringLiteral("/home/player/") + QString(80, QLatin1Char('x')) << true;
@@ -373,7 +371,8 @@ void Edit1WindowTest::fileLineKeepsBothEndsOfALongPath()
     const QString shown = line->text();
     QCOMPARE(shown != path, shortened);
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (fileName.size() < 20) QVERIFY2(shown.endsWith(QLatin1Char('/') + fileName), qPrintable(shown));
+    if (fileName.size() < 20)
+        QVERIFY2(shown.endsWith(QLatin1Char('/') + fileName), qPrintable(shown));
     QVERIFY2(shown.startsWith(path.left(5)), qPrintable(shown));
     // A framed label indents its text by half an "x".
     const QFontMetrics metrics(line->font());
@@ -404,9 +403,8 @@ void Edit1WindowTest::inputBoxIsWideEnoughForItsTitle()
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     titleFont.setBold(true);
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
-    QVERIFY2(boxes.width >= titleWidth + 100, qPrintable(QStringLiteral("%1 px for a title of %2 px")
-                                                             .arg(boxes.width)
-                                                             .arg(titleWidth)));
+    QVERIFY2(boxes.width >= titleWidth + 100,
+             qPrintable(QStringLiteral("%1 px for a title of %2 px").arg(boxes.width).arg(titleWidth)));
 }
 
 void Edit1WindowTest::onlyTheUsersListSelectionRunsTheHandler()
@@ -472,7 +470,8 @@ void Edit1WindowTest::openDialogShowsSavedGamesInAnyLetterCase()
     QStringList listed;
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+        if (!dialog)
+            return;
         filterShown = dialog->selectedNameFilter();
         const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
         const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };

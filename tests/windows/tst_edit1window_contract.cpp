@@ -30,10 +30,7 @@ public:
         const QSignalBlocker noHandler(items);
         items->setCurrentRow(position);
     }
-    void typeIntoText1(const QString& text) override
-    {
-        QTest::keyClicks(edit1Window_.control(Control::Text1), text);
-    }
+    void typeIntoText1(const QString& text) override { QTest::keyClicks(edit1Window_.control(Control::Text1), text); }
     void answerNextInputBox(const std::optional<QString>& typed) override
     {
         typed_ = typed;

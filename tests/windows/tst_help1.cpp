@@ -19,7 +19,8 @@ QList<Help1*> helpWindows()
 {
     QList<Help1*> found;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* help = qobject_cast<Help1*>(window)) found.append(help);
+        if (auto* help = qobject_cast<Help1*>(window))
+            found.append(help);
     }
     return found;
 }
@@ -118,7 +119,8 @@ void Help1Test::closeHidesAndHoldsTheFocus()
     QCOMPARE(close->geometry(), QRect(176, 304, 81, 25));
     QCOMPARE(help->focusWidget(), close);
     for (const QWidget* child : help->findChildren<QWidget*>()) {
-        if (child != close) QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        if (child != close)
+            QCOMPARE(child->focusPolicy(), Qt::NoFocus);
     }
 
     QTest::mouseClick(close, Qt::LeftButton);
@@ -166,14 +168,14 @@ void Help1Test::labelsMatchTheirTable_data()
         << "Change your Credit supply or your ship components with this handy editor. And Please purchase all "
            "games. Piracy hurts all game players by robbing the game writers."
         << QRect(8, 8, 409, 33) << sans << 8.25 << false << Heading << QColor(192, 0, 0) << true << true;
-    QTest::newRow("Label1") << "INSTRUCTIONS" << QRect(152, 48, 113, 17) << sans << 8.25 << true << Heading
-                            << QColor() << false << true;
+    QTest::newRow("Label1") << "INSTRUCTIONS" << QRect(152, 48, 113, 17) << sans << 8.25 << true << Heading << QColor()
+                            << false << true;
     QTest::newRow("Label6")
         << "To change your credits, click on the 'Select Credits' box. Then select the credits you would like "
            "to have from the 'Select Credits' window."
         << QRect(24, 64, 377, 33) << sans << 8.25 << false << Paragraph << Navy << true << false;
-    QTest::newRow("Label5") << "Editing" << QRect(176, 104, 81, 17) << sans << 8.25 << true << Heading
-                            << QColor() << false << true;
+    QTest::newRow("Label5") << "Editing" << QRect(176, 104, 81, 17) << sans << 8.25 << true << Heading << QColor()
+                            << false << true;
     QTest::newRow("Label2")
         << "To change your ships, click on the 'Ship Name' box and enter the full ship name. Now you can edit "
            "your ship computer, drive, armor, shield, and weapons by clicking on its box. You can also change "

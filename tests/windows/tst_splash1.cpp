@@ -130,16 +130,16 @@ void Splash1Test::labelsMatchTheirTable_data()
 {
     labeltable::addColumns();
     const QString sans = QStringLiteral("Liberation Sans");
-    QTest::newRow("Author1") << "Quenmarrow" << QRect(16, 8, 329, 17) << sans << 12.0 << true
-                             << QColor(255, 255, 0) << QColor() << false << true;
-    QTest::newRow("Label2") << "Presents" << QRect(136, 32, 89, 17) << sans << 8.25 << false << White
-                            << QColor() << false << true;
-    QTest::newRow("Label3") << "for" << QRect(168, 176, 33, 17) << sans << 9.75 << true << White << QColor()
+    QTest::newRow("Author1") << "Quenmarrow" << QRect(16, 8, 329, 17) << sans << 12.0 << true << QColor(255, 255, 0)
+                             << QColor() << false << true;
+    QTest::newRow("Label2") << "Presents" << QRect(136, 32, 89, 17) << sans << 8.25 << false << White << QColor()
                             << false << true;
-    QTest::newRow("Label1") << "Master of Orion II" << QRect(72, 200, 217, 33) << QStringLiteral("Comic Neue")
-                            << 15.75 << false << QColor(255, 255, 128) << QColor(192, 64, 0) << true << true;
-    QTest::newRow("Label4") << "5" << QRect(320, 208, 25, 33) << sans << 13.5 << true << White << QColor()
-                            << false << false;
+    QTest::newRow("Label3") << "for" << QRect(168, 176, 33, 17) << sans << 9.75 << true << White << QColor() << false
+                            << true;
+    QTest::newRow("Label1") << "Master of Orion II" << QRect(72, 200, 217, 33) << QStringLiteral("Comic Neue") << 15.75
+                            << false << QColor(255, 255, 128) << QColor(192, 64, 0) << true << true;
+    QTest::newRow("Label4") << "5" << QRect(320, 208, 25, 33) << sans << 13.5 << true << White << QColor() << false
+                            << false;
 }
 
 void Splash1Test::labelsMatchTheirTable()

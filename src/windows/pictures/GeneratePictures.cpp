@@ -15,13 +15,12 @@ constexpr int BytesPerTextLine = 24;
 
 std::string headerText()
 {
-    std::string text =
-        "// Written by generate_pictures at build time.\n"
-        "#pragma once\n\n#include \"RawPicture.h\"\n\nnamespace embeddedpictures {\n\n";
+    std::string text = "// Written by generate_pictures at build time.\n"
+                       "#pragma once\n\n#include \"RawPicture.h\"\n\nnamespace embeddedpictures {\n\n";
     for (const picturedrawing::Picture& picture : picturedrawing::pictures())
         text += "extern const RawPicture " + std::string(picture.name) + ";\n";
     text += "\n// In the order the drawing code lists them.\nextern const RawPicture* const all["
-            + std::to_string(picturedrawing::pictures().size()) + "];\n\n}  // namespace embeddedpictures\n";
+        + std::to_string(picturedrawing::pictures().size()) + "];\n\n}  // namespace embeddedpictures\n";
     return text;
 }
 
@@ -48,12 +47,12 @@ bool writeSource(const std::string& path, const std::string& headerName)
         const std::string name = picture.name;
         writePixels(out, name + "Bits", image);
         definitions += "const RawPicture " + name + "{" + name + "Bits, " + std::to_string(image.width()) + ", "
-                       + std::to_string(image.height()) + ", " + std::to_string(image.bytesPerLine())
-                       + ", QImage::Format(" + std::to_string(int(image.format())) + ")};\n";
+            + std::to_string(image.height()) + ", " + std::to_string(image.bytesPerLine()) + ", QImage::Format("
+            + std::to_string(int(image.format())) + ")};\n";
         list += "&" + name + ", ";
     }
-    out << "}  // namespace\n\n" << definitions << "\nconst RawPicture* const all[] = {" << list
-        << "};\n\n}  // namespace embeddedpictures\n";
+    out << "}  // namespace\n\n"
+        << definitions << "\nconst RawPicture* const all[] = {" << list << "};\n\n}  // namespace embeddedpictures\n";
     out.close();
     return !out.fail();
 }

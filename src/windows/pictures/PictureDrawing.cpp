@@ -21,14 +21,17 @@ constexpr double Pi = 3.14159265358979323846;
 // A smooth random field on a wrapping lattice; a fixed seed draws the same picture every run.
 class ValueNoise {
 public:
-    explicit ValueNoise(std::uint32_t seed) : lattice_(Size * Size)
+    explicit ValueNoise(std::uint32_t seed)
+        : lattice_(Size * Size)
     {
         std::mt19937 generator(seed);
-        for (double& value : lattice_) value = generator() / 4294967296.0;
+        for (double& value : lattice_)
+            value = generator() / 4294967296.0;
     }
 
     // 0 to 1.
-    [[nodiscard]] double at(double x, double y) const {
+    [[nodiscard]] double at(double x, double y) const
+    {
         const double left = std::floor(x);
         const double top = std::floor(y);
         const int x0 = wrap(left);
@@ -43,7 +46,8 @@ public:
     }
 
     // Octaves from size pixels down to one, each weighted by its size; 0 to 1.
-    [[nodiscard]] double turbulence(double x, double y, double size) const {
+    [[nodiscard]] double turbulence(double x, double y, double size) const
+    {
         double sum = 0.0;
         double weight = 0.0;
         for (double scale = size; scale >= 1.0; scale /= 2.0) {
@@ -57,9 +61,7 @@ private:
     static constexpr int Size = 64;
 
     // Coordinates are never negative here.
-    [[nodiscard]] static int wrap(double coordinate) {
-        return static_cast<int>(coordinate) & (Size - 1);
-    }
+    [[nodiscard]] static int wrap(double coordinate) { return static_cast<int>(coordinate) & (Size - 1); }
     [[nodiscard]] static double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
     [[nodiscard]] static double mix(double a, double b, double t) { return a + (b - a) * t; }
     [[nodiscard]] double cell(int x, int y) const { return lattice_[static_cast<std::size_t>(y * Size + x)]; }
@@ -76,14 +78,13 @@ struct ColourStop {
 QRgb warmColour(double shade)
 {
     static constexpr ColourStop stops[] = {
-        {0.00, 46, 20, 6},     {0.30, 96, 44, 13},  {0.60, 140, 68, 22},
-        {0.85, 174, 94, 34},   {1.00, 200, 120, 52},
+        {0.00, 46, 20, 6}, {0.30, 96, 44, 13}, {0.60, 140, 68, 22}, {0.85, 174, 94, 34}, {1.00, 200, 120, 52},
     };
     const double t = std::clamp(shade, 0.0, 1.0);
-    const auto* upper = std::find_if(std::begin(stops), std::end(stops), [t](const ColourStop& stop) {
-        return stop.at >= t;
-    });
-    if (upper == std::begin(stops)) return qRgb(upper->red, upper->green, upper->blue);
+    const auto* upper =
+        std::find_if(std::begin(stops), std::end(stops), [t](const ColourStop& stop) { return stop.at >= t; });
+    if (upper == std::begin(stops))
+        return qRgb(upper->red, upper->green, upper->blue);
     const auto* lower = upper - 1;
     const double within = (t - lower->at) / (upper->at - lower->at);
     const auto channel = [within](int from, int to) {
@@ -98,7 +99,7 @@ struct MarbleRecipe {
     std::uint32_t seed;
     double xBands;  // vein bands across the width
     double yBands;  // and down the height
-    double twist;   // how far the turbulence bends the bands
+    double twist;  // how far the turbulence bends the bands
     double turbulenceSize;
 };
 
@@ -113,8 +114,7 @@ QImage drawMarble(const MarbleRecipe& recipe)
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const double turbulence = noise.turbulence(x, y, recipe.turbulenceSize);
-            const double band = x * recipe.xBands / width + y * recipe.yBands / height +
-                                recipe.twist * turbulence;
+            const double band = x * recipe.xBands / width + y * recipe.yBands / height + recipe.twist * turbulence;
             const double vein = std::abs(std::sin(band * Pi));
             const double crest = 1.0 - std::abs(std::sin((band * 2.3 + 0.4) * Pi));
             const double crest4 = crest * crest * crest * crest;
@@ -307,7 +307,8 @@ bool insideFlame(Vector p, double scale)
     const double length = 12.0 * scale;
     const double widest = 6.0 * scale;
     const double along = (Base.y - p.y) / length;
-    if (along < -0.28 || along > 1.0) return false;
+    if (along < -0.28 || along > 1.0)
+        return false;
     const double bend = 3.0 * along * along;
     const double across = p.x - Base.x - bend;
     const double halfWidth = widest * 1.45 * std::sqrt(along + 0.28) * std::pow(1.0 - along, 1.1);
@@ -316,25 +317,35 @@ bool insideFlame(Vector p, double scale)
 
 QRgb matchColour(Vector p)
 {
-    if (insideFlame(p, 0.45)) return FlameCore;
-    if (insideFlame(p, 0.68)) return FlameYellow;
+    if (insideFlame(p, 0.45))
+        return FlameCore;
+    if (insideFlame(p, 0.68))
+        return FlameYellow;
 
     const double headX = (p.x - 18.5) / 4.2;
     const double headY = (p.y - 14.5) / 4.2;
     const double head = headX * headX + headY * headY;
     if (head < 1.0) {
-        if (headX + headY < -0.7) return HeadShine;
+        if (headX + headY < -0.7)
+            return HeadShine;
         return headX + headY > 0.55 ? HeadDark : HeadRed;
     }
-    if (insideFlame(p, 0.86)) return FlameOrange;
-    if (insideFlame(p, 1.0)) return FlameRed;
-    if (head < 1.45) return Outline;
+    if (insideFlame(p, 0.86))
+        return FlameOrange;
+    if (insideFlame(p, 1.0))
+        return FlameRed;
+    if (head < 1.45)
+        return Outline;
 
     const Vector stick = stickCoordinates(p);
-    if (stick.x < -0.08 || stick.x > 1.0 || std::abs(stick.y) > 2.4) return Clear;
-    if (std::abs(stick.y) > 1.6) return Outline;
-    if (stick.x > 0.78) return Charred;
-    if (stick.y > 0.5) return WoodLight;
+    if (stick.x < -0.08 || stick.x > 1.0 || std::abs(stick.y) > 2.4)
+        return Clear;
+    if (std::abs(stick.y) > 1.6)
+        return Outline;
+    if (stick.x > 0.78)
+        return Charred;
+    if (stick.y > 0.5)
+        return WoodLight;
     return stick.y < -0.6 ? WoodDark : WoodMid;
 }
 
@@ -357,8 +368,14 @@ QImage drawMatch(int side)
 const std::array<Picture, 5>& pictures()
 {
     static const std::array<Picture, 5> all{{
-        {"editorBackground", [] { return drawMarble({QSize(438, 443), 7121, 4.0, 2.0, 2.5, 128.0}); }},
-        {"splashBackground", [] { return drawMarble({QSize(361, 261), 3389, 3.0, 2.0, 2.5, 128.0}); }},
+        {"editorBackground",
+         [] {
+             return drawMarble({QSize(438, 443), 7121, 4.0, 2.0, 2.5, 128.0});
+         }},
+        {"splashBackground",
+         [] {
+             return drawMarble({QSize(361, 261), 3389, 3.0, 2.0, 2.5, 128.0});
+         }},
         {"logo", drawLogo},
         {"match16", [] { return drawMatch(16); }},
         {"match32", [] { return drawMatch(32); }},
