@@ -39,11 +39,13 @@ std::size_t readAt(int fd, char* target, std::size_t length, off_t offset)
     return done;
 }
 
-LoadResult failure(LoadProblem problem, const struct stat& info)
+LoadResult refused(LoadProblem problem, qint64 fileSize = 0, int error = 0)
 {
     LoadResult result;
     result.problem = problem;
-    result.fileSize = static_cast<qint64>(info.st_size);
+    result.fileSize = fileSize;
+    if (error != 0)
+        result.systemReason = systemErrorText(error);
     return result;
 }
 
@@ -61,15 +63,14 @@ LoadResult readPieces(int fd, const struct stat& before)
         offset += got;
         if (got != lengths[i]) {
             const int error = errno;
-            result = failure(error == 0 ? LoadProblem::Changed : LoadProblem::ShortRead, before);
+            result = refused(error == 0 ? LoadProblem::Changed : LoadProblem::ShortRead, result.fileSize, error);
             result.bytesRead = static_cast<qint64>(offset);
-            result.systemReason = systemErrorText(error);
             return result;
         }
     }
     struct stat after { };
     if (::fstat(fd, &after) != 0 || !sameSizeAndTime(before, after))
-        return failure(LoadProblem::Changed, before);
+        return refused(LoadProblem::Changed, result.fileSize);
     result.bytesRead = static_cast<qint64>(offset);
     return result;
 }
@@ -80,30 +81,19 @@ LoadResult loadGameImage(const QString& path)
 {
     // Non-blocking, so a path that is (or has just become) a named pipe cannot hang the open.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        LoadResult result;
-        result.problem = LoadProblem::CannotOpen;
-        result.systemReason = systemErrorText(errno);
-        return result;
-    }
+    if (fd < 0)
+        return refused(LoadProblem::CannotOpen, 0, errno);
     const FileDescriptor open(fd);
     struct stat info { };
-    if (::fstat(fd, &info) != 0) {
-        LoadResult result;
-        result.problem = LoadProblem::CannotOpen;
-        result.systemReason = systemErrorText(errno);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        LoadResult result;
-        result.problem = LoadProblem::NotAFile;
-        return result;
-    }
+    if (::fstat(fd, &info) != 0)
+        return refused(LoadProblem::CannotOpen, 0, errno);
+    if (!S_ISREG(info.st_mode))
+        return refused(LoadProblem::NotAFile);
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > MaxGameFileSize)
-        return failure(LoadProblem::TooLarge, info);
+        return refused(LoadProblem::TooLarge, info.st_size);
     if (size < FixedPiecesLength)
-        return failure(LoadProblem::TooShort, info);
+        return refused(LoadProblem::TooShort, info.st_size);
     return readPieces(fd, info);
 }
 
