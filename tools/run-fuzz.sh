@@ -52,9 +52,16 @@ rm -rf "$logs"
 mkdir -p "$findings" "$logs"
 
 # The games and the prepared folders live in a memory-backed folder, so a save's sync is cheap.
+# A target stopped by a finding leaves its folders behind; this run's own folder takes them
+# along when the script ends, however it ends.
+scratch_parent=${TMPDIR:-/tmp}
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  export TMPDIR=/dev/shm
+  scratch_parent=/dev/shm
 fi
+scratch=$(mktemp -d "$scratch_parent/vorlund-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
+export TMPDIR=$scratch
 # Allocation stacks cost more than the editor's own work on every caption, and a quarantine
 # that hands back fresh pages makes every caption a page fault; a finding is replayed by the
 # ordinary tests (or by hand without these options) for the full report.
@@ -94,14 +101,16 @@ for target in "${targets[@]}"; do
   for log in "$logs/$target"-*.log; do
     runs=$((runs + $(grep -oP 'stat::number_of_executed_units: \K[0-9]+' "$log" || echo 0)))
   done
-  cov=$(grep -ohP 'DONE +cov: \K[0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9]+[a-zA-Z]*' "$logs/$target"-*.log | sort -n | tail -1)
+  # A worker stopped by a finding prints no final line.
+  cov=$(grep -ohP 'DONE +cov: \K[0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9]+[a-zA-Z]*' "$logs/$target"-*.log | sort -n | tail -1 || true)
   echo "run-fuzz: $target: $runs executions, $((runs / seconds)) exec/s ($((runs / seconds / workers)) per worker); cov: ${cov:-?}"
   total=$((total + runs))
 done
 echo "run-fuzz: both targets: $total executions in ${seconds}s, $((total / seconds)) exec/s"
 
+echo "run-fuzz: logs in $logs/"
 if [ "$status" -ne 0 ]; then
-  echo "run-fuzz: inputs in $findings/; logs in $logs/" >&2
+  echo "run-fuzz: the inputs that failed are in $findings/:" >&2
   ls -l "$findings" >&2
   exit "$status"
 fi

@@ -38,6 +38,7 @@ readonly E2E_LIST_FIRST_ROW=7
 readonly E2E_LIST_ROW=13
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_LSAN_SUPPRESSIONS=$E2E_DIR/lsan-suppressions.txt
 E2E_NAME=${0##*/}
 E2E_NAME=${E2E_NAME%.sh}
 E2E_STEP='starting'
@@ -84,11 +85,26 @@ e2e_fail() {
         echo "  program output:" >&2
         tail -n 20 "$e2e_work/program.log" | sed 's/^/    /' >&2
     fi
-    if [ -n "$e2e_work" ] && [ -s "$e2e_work/xvfb.log" ]; then
-        echo "  Xvfb output:" >&2
-        tail -n 20 "$e2e_work/xvfb.log" | sed 's/^/    /' >&2
-    fi
+    e2e_report_xvfb >&2
     exit 1
+}
+
+# Whether the X server still runs, and what it said beyond probing for a free display (with
+# -displayfd it tries the displays in turn and complains about each one that is taken).
+e2e_report_xvfb() {
+    [ -n "$e2e_xvfb_pid" ] || return 0
+    if kill -0 "$e2e_xvfb_pid" 2>/dev/null; then
+        echo "  Xvfb still serves display ${DISPLAY:-?}"
+    else
+        echo "  Xvfb has ended"
+    fi
+    local said
+    said=$(grep -vE '^_XSERVTrans(SocketUNIXCreateListener: .*SocketCreateListener\(\) failed|MakeAllCOTSServerListeners: server already running)$' \
+        "$e2e_work/xvfb.log" 2>/dev/null | tail -n 20) || true
+    if [ -n "$said" ]; then
+        echo "  Xvfb output:"
+        sed 's/^/    /' <<<"$said"
+    fi
 }
 
 e2e_skip() {
@@ -229,7 +245,7 @@ e2e_start_program() {
             export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-vorlund-e2e
             unset QT_QPA_PLATFORM
         fi
-        export LSAN_OPTIONS=suppressions=$E2E_DIR/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+        export LSAN_OPTIONS=suppressions=$E2E_LSAN_SUPPRESSIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}
         [ -n "${E2E_FILE_SIZE_LIMIT_KB:-}" ] && ulimit -f "$E2E_FILE_SIZE_LIMIT_KB"
         exec "$VORLUND"
     ) >"$e2e_work/program.log" 2>&1 &

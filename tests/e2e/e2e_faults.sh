@@ -28,14 +28,26 @@ faults_inject() {
 
 faults_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
-# Runs the editor as nobody. Skips the scenario unless root runs it and nobody may reach the
-# program; the scenario's folder is opened to nobody (the X server lets any local user in).
+# Runs the editor as nobody. Skips the scenario unless root runs it. The checkout may lie in
+# a home folder that nobody may not enter (sudo from a 0700 home, or /root), so nobody runs
+# copies of the program, the fault library and the leak suppressions from the scenario's
+# folder, which is opened to nobody (the X server lets any local user in).
 faults_editor_as_nobody() {
     [ "$(id -u)" -eq 0 ] || e2e_skip "only root can run the editor as nobody"
-    "${faults_nobody[@]}" test -x "$faults_program" || e2e_skip "nobody may not run $faults_program"
-    "${faults_nobody[@]}" test -r "$E2E_DIR/lsan-suppressions.txt" || e2e_skip "nobody may not read $E2E_DIR"
+    local copies=$e2e_work/for-nobody
+    mkdir -p "$copies"
+    cp "$faults_program" "$copies/vorlund"
+    cp "$E2E_LSAN_SUPPRESSIONS" "$copies/lsan-suppressions.txt"
+    faults_program=$copies/vorlund
+    E2E_LSAN_SUPPRESSIONS=$copies/lsan-suppressions.txt
+    if [ -r "${E2E_FAULT_LIBRARY:-}" ]; then
+        cp "$E2E_FAULT_LIBRARY" "$copies/libfaultinject.so"
+        E2E_FAULT_LIBRARY=$copies/libfaultinject.so
+    fi
+    chmod -R a+rX "$copies"
     chmod 711 "$e2e_work"
     chown -R nobody:nogroup "$e2e_work/xdg"
+    "${faults_nobody[@]}" test -x "$faults_program" || e2e_fail "nobody may not run $faults_program"
     faults_editor_through "${faults_nobody[@]}"
 }
 

@@ -64,7 +64,8 @@ void SlotTenFolder::empty() const
     ::closedir(dir);
 }
 
-void SlotTenFolder::putFile(const std::string& name, std::string_view bytes, unsigned mode) const
+void SlotTenFolder::putFile(const std::string& name, std::string_view bytes, unsigned mode,
+                            std::uint64_t sparseSize) const
 {
     const std::string path = folder_ + '/' + name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -75,6 +76,10 @@ void SlotTenFolder::putFile(const std::string& name, std::string_view bytes, uns
         require(wrote > 0, "cannot write a file in the games folder");
         done += static_cast<std::size_t>(wrote);
     }
+    // Through the open descriptor, before the mode is set: a read-only file's owner may not
+    // change its length by name, and the harness runs as any user.
+    if (sparseSize > 0)
+        require(::ftruncate(fd, static_cast<off_t>(sparseSize)) == 0, "cannot make a large game");
     require(::fchmod(fd, mode) == 0 && ::close(fd) == 0, "cannot finish a file in the games folder");
 }
 
@@ -125,10 +130,7 @@ void SlotTenFolder::prepare(FolderShape shape, const std::string& gameName, std:
     case FolderShape::Count:
         break;
     }
-    putFile(gameName, gameBytes, gameReadOnly ? 0444 : entryMode);
-    if (sparseSize > 0)
-        require(::truncate((folder_ + '/' + gameName).c_str(), static_cast<off_t>(sparseSize)) == 0,
-                "cannot make a large game");
+    putFile(gameName, gameBytes, gameReadOnly ? 0444 : entryMode, sparseSize);
 }
 
 Snapshot SlotTenFolder::snapshot() const

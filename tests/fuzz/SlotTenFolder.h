@@ -53,7 +53,7 @@ public:
 
 private:
     void empty() const;
-    void putFile(const std::string& name, std::string_view bytes, unsigned mode) const;
+    void putFile(const std::string& name, std::string_view bytes, unsigned mode, std::uint64_t sparseSize = 0) const;
 
     QTemporaryDir base_;
     std::string folder_;
