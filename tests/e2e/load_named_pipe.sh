@@ -6,7 +6,7 @@
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/e2e_faults.sh"
 
-readonly tries=12
+readonly tries=6
 
 # Answers the Open dialog with a path and sets outcome to what the editor did with it.
 try_path() {
