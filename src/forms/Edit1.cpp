@@ -86,6 +86,11 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
+QString byteCount(qint64 value)
+{
+    return value == 1 ? QString(texts::editor::OneByte) : texts::editor::Bytes.arg(number(value));
+}
+
 // Each message is filled in one call, so a % in a path can never be taken for a placeholder.
 QString loadFailureMessage(const QString& path, const savedgame::LoadResult& result)
 {
@@ -96,7 +101,7 @@ QString loadFailureMessage(const QString& path, const savedgame::LoadResult& res
     case LoadProblem::NotAFile:
         return texts::editor::NotARegularFile.arg(path);
     case LoadProblem::TooLarge:
-        return texts::editor::FileTooLarge.arg(path, number(result.fileSize),
+        return texts::editor::FileTooLarge.arg(path, byteCount(result.fileSize),
                                                number(savedgame::MaxGameFileSize / (1024 * 1024)));
     case LoadProblem::ShortRead:
         return texts::editor::CannotReadFile.arg(path, number(result.bytesRead), number(result.fileSize),
@@ -107,7 +112,7 @@ QString loadFailureMessage(const QString& path, const savedgame::LoadResult& res
     case LoadProblem::None:
         break;
     }
-    return texts::editor::FileTooShort.arg(path, number(result.fileSize), number(savedgame::FixedPiecesLength));
+    return texts::editor::FileTooShort.arg(path, byteCount(result.fileSize), number(savedgame::FixedPiecesLength));
 }
 
 QString saveFailureReason(const savedgame::SaveResult& result)
@@ -471,9 +476,18 @@ void Edit1::List2_Click()
 
 void Edit1::cmdSave1_Click()
 {
+    // Without a game there is no image to write, and no folder to write it in.
+    if (GamePath_.isEmpty()) {
+        window_.messageBox(texts::editor::NothingLoaded, texts::editor::SaveFailedTitle);
+        return;
+    }
     const savedgame::SlotTenFiles slotTen = savedgame::findSlotTenFiles(GamePath_);
     SavePath_ = slotTen.path;
     window_.setCaption(Control::Label7, SavePath_);
+    if (!slotTen.listingFailure.isEmpty()) {
+        refuseSave(texts::editor::FolderNotListed.arg(slotTen.listingFailure));
+        return;
+    }
     if (slotTen.names.size() > 1) {
         refuseSave(texts::editor::SeveralSlotTenFiles.arg(slotTen.names.join(QStringLiteral(", "))));
         return;

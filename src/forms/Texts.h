@@ -48,19 +48,25 @@ inline constexpr QLatin1StringView CannotReadFile{
 inline constexpr QLatin1StringView ChangedWhileRead{
     "Cannot read the saved game\n%1\n\nIt changed while it was being read. Try again once nothing else is writing it."};
 inline constexpr QLatin1StringView FileTooShort{
-    "The file\n%1\nis too short to be a saved game: it holds %2 bytes, and a saved game needs at least %3."};
+    "The file\n%1\nis too short to be a saved game: it holds %2, and a saved game needs at least %3."};
 inline constexpr QLatin1StringView FileTooLarge{
-    "The file\n%1\nis too large to be a saved game: it holds %2 bytes, and the editor opens no file above %3 MiB."};
+    "The file\n%1\nis too large to be a saved game: it holds %2, and the editor opens no file above %3 MiB."};
+// A file's size in the two messages above.
+inline constexpr QLatin1StringView OneByte{"1 byte"};
+inline constexpr QLatin1StringView Bytes{"%1 bytes"};
 
 // Saving and exit.
 inline constexpr QLatin1StringView GameSaved{"Game Saved in slot 10. Exiting program."};
 inline constexpr QLatin1StringView GameSavedTitle{"Goodbye"};
 inline constexpr QLatin1StringView SaveFailed{"The game could not be saved to\n%1\n\n%2\n\nNo file was changed."};
 inline constexpr QLatin1StringView SaveFailedTitle{"Save Failed"};
+inline constexpr QLatin1StringView NothingLoaded{"No saved game is loaded, so there is nothing to save."};
 // The reasons a save gives in place of %2 above.
 inline constexpr QLatin1StringView SeveralSlotTenFiles{
     "The folder holds more than one slot-10 file (%1), and the game may read any of them. "
     "Remove all but one, then press Save Game again."};
+inline constexpr QLatin1StringView FolderNotListed{
+    "The files in its folder cannot be listed, so a slot-10 file under another letter case could be missed: %1"};
 inline constexpr QLatin1StringView LeadsToLoadedGame{
     "It is a link to the game you opened, %1, which saving would overwrite."};
 inline constexpr QLatin1StringView SaveTargetNotAFile{"It is not a regular file."};

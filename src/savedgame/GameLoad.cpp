@@ -14,10 +14,17 @@ namespace savedgame {
 
 namespace {
 
-bool sameSizeAndTime(const struct stat& before, const struct stat& after)
+bool sameTime(const struct timespec& before, const struct timespec& after)
 {
-    return before.st_size == after.st_size && before.st_mtim.tv_sec == after.st_mtim.tv_sec
-        && before.st_mtim.tv_nsec == after.st_mtim.tv_nsec;
+    return before.tv_sec == after.tv_sec && before.tv_nsec == after.tv_nsec;
+}
+
+// Any program can put the modification time back after a rewrite; the change time moves
+// with every write and no program can set it.
+bool unchanged(const struct stat& before, const struct stat& after)
+{
+    return before.st_dev == after.st_dev && before.st_ino == after.st_ino && before.st_size == after.st_size
+        && sameTime(before.st_mtim, after.st_mtim) && sameTime(before.st_ctim, after.st_ctim);
 }
 
 // Reads length bytes at offset into target; returns how many arrived before the end of
@@ -69,7 +76,7 @@ LoadResult readPieces(int fd, const struct stat& before)
         }
     }
     struct stat after { };
-    if (::fstat(fd, &after) != 0 || !sameSizeAndTime(before, after))
+    if (::fstat(fd, &after) != 0 || !unchanged(before, after))
         return refused(LoadProblem::Changed, result.fileSize);
     result.bytesRead = static_cast<qint64>(offset);
     return result;

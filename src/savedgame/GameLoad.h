@@ -8,7 +8,8 @@ namespace savedgame {
 
 // NotAFile: a folder, a pipe or a device, which could block the read or never end it.
 // TooLarge: above MaxGameFileSize. ShortRead: the system failed before the last byte.
-// Changed: the file's size or time moved while it was read, so the bytes may be half old.
+// Changed: the file's size, modification or change time moved while it was read, so the
+// bytes may be half old.
 enum class LoadProblem { None, CannotOpen, NotAFile, TooLarge, ShortRead, Changed, TooShort };
 
 struct LoadResult {

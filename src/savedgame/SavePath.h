@@ -15,9 +15,13 @@ struct SlotTenFiles {
     // Every entry there named Save10.gam in any letter case, in name order. With more than
     // one, the game may read any of them, so none is safe to replace alone.
     QStringList names;
+    // The system's reason when the folder could not be looked through: a slot-10 file may
+    // then hide under another spelling, so path is only a guess and nothing is safe to save.
+    QString listingFailure;
 };
 
-// One look at the loaded game's folder.
+// One look at the loaded game's folder. Letter case is that of the ASCII letters only, as
+// the game matches its file names.
 [[nodiscard]] SlotTenFiles findSlotTenFiles(const QString& gamePath);
 
 // True when the slot-10 path is a link that leads to the loaded game itself (and that

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -124,6 +126,7 @@ private slots:
         QTest::newRow("missing") << "NOPE.GAM" << qint64(-1) << "Cannot open";
         QTest::newRow("a folder") << "FOLDER.GAM" << qint64(-2) << "Cannot open";
         QTest::newRow("empty") << "EMPTY.GAM" << qint64(0) << "holds 0 bytes, and a saved game needs at least 206124.";
+        QTest::newRow("one byte") << "ONE.GAM" << qint64(1) << "holds 1 byte, and a saved game needs at least 206124.";
         QTest::newRow("one byte short") << "SHORT.GAM" << qint64(206123)
                                         << "holds 206123 bytes, and a saved game needs at least 206124.";
         QTest::newRow("placeholders in the name")
@@ -283,6 +286,10 @@ private slots:
             << "variants" << QStringList{"more than one slot-10 file (SAVE10.GAM, save10.gam)", "Remove all but one"};
         QTest::newRow("a link to the loaded game") << "link" << QStringList{"It is a link to the game you opened, "};
         QTest::newRow("a read-only slot-10 file") << "read-only" << QStringList{"The slot-10 file is read-only."};
+        // A listing that breaks off could hide the SAVE10.GAM there; Save10.gam beside it would make two.
+        QTest::newRow("a folder whose listing breaks off")
+            << "unlisted"
+            << QStringList{"The files in its folder cannot be listed", QString::fromLocal8Bit(std::strerror(EIO))};
     }
 
     void saveIsRefusedWhenSlotTenIsNotSafeToReplace()
@@ -295,6 +302,8 @@ private slots:
             synthetic::writeFile(folder.path(), QStringLiteral("SAVE10.GAM"), "old upper");
         } else if (shape == QLatin1String("link")) {
             QVERIFY(QFile::link(gamePath_, folder.filePath(QStringLiteral("Save10.gam"))));
+        } else if (shape == QLatin1String("unlisted")) {
+            synthetic::writeFile(folder.path(), QStringLiteral("SAVE10.GAM"), "old upper");
         } else {
             const QString slotTen = synthetic::writeFile(folder.path(), QStringLiteral("Save10.gam"), "old");
             QVERIFY(QFile::setPermissions(slotTen, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -306,7 +315,10 @@ private slots:
         loadInto(window, edit);
         window.select(Control::List1, 4);
         edit.List1_Click();
+        if (shape == QLatin1String("unlisted"))
+            qputenv("VORLUND_FAULTS", "readdir:" + QFile::encodeName(folder.path()) + ":2:EIO");
         edit.cmdSave1_Click();
+        qunsetenv("VORLUND_FAULTS");
 
         QVERIFY(!edit.ended());
         QCOMPARE(window.messages.size(), 1u);
@@ -320,6 +332,28 @@ private slots:
             QVERIFY2(text.contains(gamePath_ + QStringLiteral(", which saving would overwrite.")), qPrintable(text));
         QCOMPARE(window.captions[Control::Label7], gamePath_);
         QVERIFY(snapshotOf(folder) == before);
+    }
+
+    // The handler alone, before any game loaded: there is nothing to save and nowhere to save it.
+    void saveWithoutALoadedGameWritesNothing()
+    {
+        const QTemporaryDir workingFolder;
+        QVERIFY(workingFolder.isValid());
+        const QString startedIn = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(workingFolder.path()));
+        FakeEditorWindow window;
+        editor::Edit1 edit(window);
+        const auto captions = window.captions;
+        edit.cmdSave1_Click();
+        QVERIFY(QDir::setCurrent(startedIn));
+
+        QCOMPARE(window.messages.size(), 1u);
+        QCOMPARE(window.messages[0].text, QStringLiteral("No saved game is loaded, so there is nothing to save."));
+        QCOMPARE(window.messages[0].title, QStringLiteral("Save Failed"));
+        QVERIFY(!edit.ended());
+        QVERIFY(window.captions == captions);
+        QVERIFY(
+            QDir(workingFolder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     }
 
     void exitAndTheCloseBoxWriteNothing_data()

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,12 +83,13 @@ void fillGame(const std::uint8_t* data, std::size_t size, std::uint64_t length, 
         game.append(game, 0, std::min<std::size_t>(game.size(), length - game.size()));
 }
 
+// The game folds A-Z only, whatever the locale says of other bytes.
 bool isSlotTenName(const std::string& name)
 {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     const std::string_view wanted = table::text::SlotTen;
-    return name.size() == wanted.size() && std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+    return name.size() == wanted.size()
+        && std::equal(name.begin(), name.end(), wanted.begin(), [&](char a, char b) { return fold(a) == fold(b); });
 }
 
 // The file a save may replace, or nothing when the save must be refused: several slot-10

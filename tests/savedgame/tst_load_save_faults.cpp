@@ -2,7 +2,9 @@
 #include "GameImage.h"
 #include "GameLoad.h"
 #include "GameSave.h"
+#include "SavePath.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,8 @@ private slots:
     void aReadThatStopsEarlyLoadsNothing();
     void aFailedStepLeavesTheOldFile_data();
     void aFailedStepLeavesTheOldFile();
+    void aFolderThatCannotBeListed_data();
+    void aFolderThatCannotBeListed();
 
 private:
     [[nodiscard]] QString pathOf(const QString& name) const { return dir_.filePath(name); }
@@ -56,6 +60,9 @@ void LoadSaveFaultsTest::aReadThatStopsEarlyLoadsNothing_data()
     // End of file before the size the file reported: it was cut while being read.
     QTest::newRow("file cut short while read")
         << QByteArray("read:GAME.GAM:250000:0") << LoadProblem::Changed << qint64(250000) << 0;
+    // Before the tail is read, another program rewrites the file and puts its times back.
+    QTest::newRow("file rewritten while read, times put back")
+        << QByteArray("rewrite:GAME.GAM:200000:0") << LoadProblem::Changed << qint64(0) << 0;
 }
 
 void LoadSaveFaultsTest::aReadThatStopsEarlyLoadsNothing()
@@ -123,6 +130,56 @@ void LoadSaveFaultsTest::aFailedStepLeavesTheOldFile()
     const QByteArray expected = problem == SaveProblem::FolderNotSynced ? game + "\r\n" : old;
     const QMap<QString, QByteArray> files{{"Save10.gam", expected}};
     QCOMPARE(gamefiles::snapshot(folder.path()), files);
+}
+
+void LoadSaveFaultsTest::aFolderThatCannotBeListed_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QStringList>("entries");  // files beside SAVE1.GAM
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("error");  // the listing's errno, 0 when it worked
+
+    // A folder the player may enter but not read: its slot-10 file is found by name.
+    const QByteArray notReadable("opendir:ORION2:0:EACCES");
+    QTest::newRow("not readable, a case variant there")
+        << notReadable << QStringList{"SAVE10.GAM", "SAVE10.GAMX"} << "SAVE10.GAM" << QStringList{"SAVE10.GAM"} << 0;
+    QTest::newRow("not readable, two variants there") << notReadable << QStringList{"save10.gam", "sAvE10.GaM"}
+                                                      << "sAvE10.GaM" << QStringList{"sAvE10.GaM", "save10.gam"} << 0;
+    QTest::newRow("not readable, none there")
+        << notReadable << QStringList{"SAVE2.GAM"} << "Save10.gam" << QStringList{} << 0;
+    QTest::newRow("listing breaks off") << QByteArray("readdir:ORION2:2:EIO") << QStringList{"SAVE10.GAM"}
+                                        << "Save10.gam" << QStringList{} << EIO;
+    QTest::newRow("no descriptor left to list with")
+        << QByteArray("opendir:ORION2:0:") + QByteArray::number(EMFILE) << QStringList{"SAVE10.GAM"} << "Save10.gam"
+        << QStringList{} << EMFILE;
+}
+
+void LoadSaveFaultsTest::aFolderThatCannotBeListed()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, target);
+    QFETCH(QStringList, names);
+    QFETCH(int, error);
+    const QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir folder(root.filePath(QStringLiteral("ORION2")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    for (const QString& name : entries)
+        QVERIFY(gamefiles::writeFile(folder.filePath(name), "old"));
+
+    qputenv("VORLUND_FAULTS", fault);
+    const SlotTenFiles found = findSlotTenFiles(folder.filePath(QStringLiteral("SAVE1.GAM")));
+    qunsetenv("VORLUND_FAULTS");
+
+    QCOMPARE(found.path, folder.filePath(target));
+    if (error == 0) {
+        QCOMPARE(found.names, names);
+        QVERIFY2(found.listingFailure.isEmpty(), qPrintable(found.listingFailure));
+    } else {
+        QCOMPARE(found.listingFailure, QString::fromLocal8Bit(std::strerror(error)));
+    }
 }
 
 QTEST_GUILESS_MAIN(LoadSaveFaultsTest)

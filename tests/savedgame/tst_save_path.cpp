@@ -45,6 +45,10 @@ void SavePathTest::slotTenFileInTheLoadedFilesFolder_data()
         << "Save10.gam";
     QTest::newRow("folder under a case variant is not a file") << "Orion2" << QStringList{"SAVE10.GAM/"} << "SAVE3.GAM"
                                                                << "Save10.gam";
+    // The game folds A-Z only: U+017F (long s) is no s to it, so this is not its slot 10.
+    QTest::newRow("a long s is not a letter-case variant")
+        << "Orion2" << QStringList{QStringLiteral("\u017Fave10.gam")} << "SAVE3.GAM"
+        << "Save10.gam";
 }
 
 void SavePathTest::slotTenFileInTheLoadedFilesFolder()
@@ -75,8 +79,8 @@ void SavePathTest::everySlotTenNameBesideTheGame()
     const QTemporaryDir root;
     QVERIFY(root.isValid());
     const QDir dir(root.path());
-    for (const char* name : {"save10.gam", "SAVE10.GAM", "Save10.gam.bak", "SAVE1.GAM"}) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
+    for (const char* name : {"save10.gam", "SAVE10.GAM", "Save10.gam.bak", "SAVE1.GAM", "\u017Fave10.gam"}) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QVERIFY(dir.mkdir(QStringLiteral("Save10.GAM")));
@@ -108,6 +112,8 @@ void SavePathTest::aLinkToTheLoadedGameIsRecognised_data()
     QTest::newRow("the loaded game is a slot-10 file") << "SAVE10.GAM"
                                                        << "Save10.gam"
                                                        << "SAVE10.GAM" << false;
+    QTest::newRow("the loaded game's name only folds to slot 10 in Unicode")
+        << QStringLiteral("\u017FAVE10.GAM") << "Save10.gam" << QStringLiteral("\u017FAVE10.GAM") << true;
 }
 
 void SavePathTest::aLinkToTheLoadedGameIsRecognised()

@@ -3,14 +3,17 @@
  *   LD_PRELOAD=libfaultinject.so VORLUND_FAULTS='RULE;RULE...' program
  *
  * A RULE is call:match:after:errno
- *   call   read (read, pread, pread64), fdatasync, fsync, close, or rename (rename,
- *          renameat, renameat2)
- *   match  a piece of the file's path (the new path for rename); empty matches any file
+ *   call   read (read, pread, pread64), fdatasync, fsync, close, rename (rename,
+ *          renameat, renameat2), opendir, readdir (readdir, readdir64), or rewrite
+ *   match  a piece of the file's path (the new path for rename, the folder's for opendir and
+ *          readdir); empty matches any file
  *   after  for read: the file offset where reading stops working. A read that starts before
  *          it is cut short to end there; one that starts at or past it fails.
+ *          For rewrite: the file offset where the first read that starts at or past it finds
+ *          the file rewritten (see rewrite_in_place).
  *          For the other calls: how many matching calls succeed before every later one fails.
  *   errno  EIO, ENOSPC, EDQUOT, EFBIG, EPERM, EXDEV, EACCES, EROFS or a number; for read,
- *          0 ends the file there, as if it had been cut short
+ *          0 ends the file there, as if it had been cut short; for rewrite, 0
  *
  * The variable is read on every call, so a test may change it between cases; a changed
  * value starts every count from zero. A failing close still closes the descriptor, as
@@ -19,6 +22,7 @@
  */
 #define _GNU_SOURCE
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -27,9 +31,20 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
-enum call_kind { CALL_READ, CALL_FDATASYNC, CALL_FSYNC, CALL_CLOSE, CALL_RENAME };
+enum call_kind {
+    CALL_READ,
+    CALL_FDATASYNC,
+    CALL_FSYNC,
+    CALL_CLOSE,
+    CALL_RENAME,
+    CALL_OPENDIR,
+    CALL_READDIR,
+    CALL_REWRITE
+};
 
 struct rule {
     enum call_kind call;
@@ -75,8 +90,8 @@ static int parse_call(const char* text, enum call_kind* call)
         const char* name;
         enum call_kind call;
     } calls[] = {
-        {"read", CALL_READ},   {"fdatasync", CALL_FDATASYNC}, {"fsync", CALL_FSYNC},
-        {"close", CALL_CLOSE}, {"rename", CALL_RENAME},
+        {"read", CALL_READ},     {"fdatasync", CALL_FDATASYNC}, {"fsync", CALL_FSYNC},     {"close", CALL_CLOSE},
+        {"rename", CALL_RENAME}, {"opendir", CALL_OPENDIR},     {"readdir", CALL_READDIR}, {"rewrite", CALL_REWRITE},
     };
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
         if (strcmp(text, calls[i].name) == 0) {
@@ -129,6 +144,8 @@ static void parse_rule(char* text, struct rule* rule)
     if (*fields[2] == '\0' || *end != '\0' || rule->after < 0)
         bad_setting("after must be a count or offset", fields[2]);
     rule->error = parse_error(fields[3]);
+    if (rule->call == CALL_REWRITE && rule->error != 0)
+        bad_setting("a rewrite takes errno 0", fields[3]);
     rule->calls = 0;
 }
 
@@ -195,6 +212,39 @@ static int fd_fault(enum call_kind call, int fd)
     return path_of(fd, path, sizeof path) ? counted_fault(call, path) : 0;
 }
 
+/* Another program rewriting the file in place while it is read, and hiding it: every byte
+ * inverted, once the file system's clock has moved past the file's last change (as it has for
+ * any later write on a kernel with coarse file times), then the access and modification times
+ * put back. Only the change time, which no program can set, still tells. */
+static void rewrite_in_place(const char* path)
+{
+    REAL(pread);
+    REAL(close);
+    const int fd = open(path, O_RDWR | O_CLOEXEC);
+    struct stat before;
+    if (fd < 0 || fstat(fd, &before) != 0)
+        bad_setting("cannot rewrite", path);
+    struct timespec now;
+    do
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    while (now.tv_sec < before.st_ctim.tv_sec
+           || (now.tv_sec == before.st_ctim.tv_sec && now.tv_nsec <= before.st_ctim.tv_nsec));
+    char buffer[65536];
+    off_t offset = 0;
+    ssize_t got;
+    while ((got = real_pread(fd, buffer, sizeof buffer, offset)) > 0) {
+        for (ssize_t i = 0; i < got; ++i)
+            buffer[i] = (char)~buffer[i];
+        if (pwrite(fd, buffer, (size_t)got, offset) != got)
+            bad_setting("cannot rewrite", path);
+        offset += got;
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    if (got < 0 || futimens(fd, times) != 0)
+        bad_setting("cannot rewrite", path);
+    real_close(fd);
+}
+
 /* For a read of count bytes at offset: how many bytes it may ask for (0 with *error set
  * when it must fail). */
 static size_t read_allowance(int fd, off_t offset, size_t count, int* error)
@@ -206,10 +256,14 @@ static size_t read_allowance(int fd, off_t offset, size_t count, int* error)
     char path[PATH_MAX];
     if (count == 0 || offset < 0 || !path_of(fd, path, sizeof path))
         return count;
+    int rewrite = 0;
     pthread_mutex_lock(&state_lock);
     refresh_rules(value);
     for (int i = 0; i < rule_count; ++i) {
-        const struct rule* rule = &rules[i];
+        struct rule* rule = &rules[i];
+        if (rule->call == CALL_REWRITE && strstr(path, rule->match) != NULL && offset >= rule->after
+            && rule->calls++ == 0)
+            rewrite = 1;
         if (rule->call != CALL_READ || strstr(path, rule->match) == NULL)
             continue;
         if (offset >= rule->after) {
@@ -221,6 +275,9 @@ static size_t read_allowance(int fd, off_t offset, size_t count, int* error)
             count = (size_t)(rule->after - offset);
     }
     pthread_mutex_unlock(&state_lock);
+    /* Outside the lock: the rewrite's own calls pass through this library. */
+    if (rewrite)
+        rewrite_in_place(path);
     return count;
 }
 
@@ -298,4 +355,37 @@ int renameat2(int old_dir, const char* old_path, int new_dir, const char* new_pa
     REAL(renameat2);
     const int error = counted_fault(CALL_RENAME, new_path);
     return error != 0 ? (int)refused(error) : real_renameat2(old_dir, old_path, new_dir, new_path, flags);
+}
+
+DIR* opendir(const char* path)
+{
+    REAL(opendir);
+    const int error = counted_fault(CALL_OPENDIR, path);
+    if (error == 0)
+        return real_opendir(path);
+    errno = error;
+    return NULL;
+}
+
+/* The end of a folder's entries and a failed read of them look alike but for errno. */
+static int readdir_fault(DIR* folder)
+{
+    const int saved = errno;
+    const int error = fd_fault(CALL_READDIR, dirfd(folder));
+    errno = saved;
+    return error;
+}
+
+struct dirent* readdir(DIR* folder)
+{
+    REAL(readdir);
+    const int error = readdir_fault(folder);
+    return error != 0 ? (errno = error, NULL) : real_readdir(folder);
+}
+
+struct dirent64* readdir64(DIR* folder)
+{
+    REAL(readdir64);
+    const int error = readdir_fault(folder);
+    return error != 0 ? (errno = error, NULL) : real_readdir64(folder);
 }

@@ -1,6 +1,7 @@
 // The fault-injection library, preloaded by CTest: every call kind fails where its rule says,
 // and only there.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +59,9 @@ private slots:
     void readsStopAtTheOffset_data();
     void readsStopAtTheOffset();
     void aChangedSettingCountsAfresh();
+    void listingAFolderFailsWhereTold_data();
+    void listingAFolderFailsWhereTold();
+    void aRewriteDuringTheReadShowsOnlyInTheChangeTime();
 
 private:
     [[nodiscard]] QString pathOf(const QString& name) const { return dir_->filePath(name); }
@@ -76,6 +82,7 @@ void FaultInjectionTest::init()
     QVERIFY(dir_->isValid());
     QVERIFY(makeFile(pathOf("FAULTY.GAM")));
     QVERIFY(makeFile(pathOf("OTHER.GAM")));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("FOLDER")));
 }
 
 void FaultInjectionTest::cleanup()
@@ -206,6 +213,70 @@ void FaultInjectionTest::aChangedSettingCountsAfresh()
     QCOMPARE(syncs(2), (QList<int>{0, EIO}));
     qputenv(Faults, "");
     QCOMPARE(syncs(1), QList<int>{0});
+}
+
+void FaultInjectionTest::listingAFolderFailsWhereTold_data()
+{
+    QTest::addColumn<QByteArray>("faults");
+    QTest::addColumn<int>("openError");
+    QTest::addColumn<int>("entries");  // read before the listing ended
+    QTest::addColumn<int>("endError");  // errno at the end, 0 for the real end
+
+    QTest::newRow("no fault") << QByteArray() << 0 << 2 << 0;
+    QTest::newRow("opendir refused") << QByteArray("opendir:FOLDER:0:EACCES") << EACCES << 0 << 0;
+    QTest::newRow("readdir fails after one entry") << QByteArray("readdir:FOLDER:1:EIO") << 0 << 1 << EIO;
+    QTest::newRow("other folder") << QByteArray("opendir:ELSEWHERE:0:EIO;readdir:ELSEWHERE:0:EIO") << 0 << 2 << 0;
+}
+
+// FOLDER is empty: a whole listing reads "." and "..".
+void FaultInjectionTest::listingAFolderFailsWhereTold()
+{
+    QFETCH(QByteArray, faults);
+    QFETCH(int, openError);
+    QFETCH(int, entries);
+    QFETCH(int, endError);
+
+    qputenv(Faults, faults);
+    DIR* const folder = ::opendir(QFile::encodeName(pathOf("FOLDER")).constData());
+    QCOMPARE(folder == nullptr ? errno : 0, openError);
+    if (folder == nullptr)
+        return;
+    int seen = 0;
+    errno = 0;
+    while (::readdir(folder) != nullptr)
+        ++seen;
+    const int ended = errno;
+    ::closedir(folder);
+    QCOMPARE(seen, entries);
+    QCOMPARE(ended, endError);
+}
+
+void FaultInjectionTest::aRewriteDuringTheReadShowsOnlyInTheChangeTime()
+{
+    const int fd = openForReading(pathOf("FAULTY.GAM"));
+    QVERIFY(fd >= 0);
+    struct stat before { };
+    QCOMPARE(::fstat(fd, &before), 0);
+    qputenv(Faults, "rewrite:FAULTY:600:0");
+    char head[600];
+    char tail[400];
+    const ssize_t gotHead = ::pread(fd, head, sizeof head, 0);
+    const ssize_t gotTail = ::pread(fd, tail, sizeof tail, 600);
+    const ssize_t gotAgain = ::pread(fd, tail, sizeof tail, 600);
+    qunsetenv(Faults);
+    struct stat after { };
+    QCOMPARE(::fstat(fd, &after), 0);
+    ::close(fd);
+
+    QCOMPARE(gotHead, 600);
+    QCOMPARE(gotTail, 400);
+    QCOMPARE(gotAgain, 400);
+    QCOMPARE(QByteArray(head, sizeof head), QByteArray(600, 'x'));
+    QCOMPARE(QByteArray(tail, sizeof tail), QByteArray(400, static_cast<char>(~'x')));
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QVERIFY(after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec);
 }
 
 QTEST_GUILESS_MAIN(FaultInjectionTest)
