@@ -173,11 +173,12 @@ private slots:
     void fileLineKeepsBothEndsOfALongPath();
     void inputBoxIsWideEnoughForItsTitle_data();
     void inputBoxIsWideEnoughForItsTitle();
-    void cancelledInputBoxChangesNothing_data();
-    void cancelledInputBoxChangesNothing();
     void onlyTheUsersListSelectionRunsTheHandler();
     void listAndTextBoxOperationsReadTheWidgets();
     void openDialogShowsSavedGamesInAnyLetterCase();
+    // Last: a game chosen makes every later Open dialog of the process start in its folder.
+    void cancelledInputBoxChangesNothing_data();
+    void cancelledInputBoxChangesNothing();
 
 private:
     template <typename Widget> Widget* find(const char* name) const

@@ -3,6 +3,7 @@
 #include "Edit1Window.h"
 #include "ShownText.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
 
@@ -50,6 +52,7 @@ private slots:
 
     void shownExactlyAsItIs_data();
     void shownExactlyAsItIs();
+    void openDialogOffersNoDeleting();
 
 private:
     std::unique_ptr<Edit1Window> window;
@@ -130,6 +133,43 @@ void OutsideTextTest::shownExactlyAsItIs()
     const QString fileName = typed.mid(typed.lastIndexOf(QLatin1Char('/')) + 1);
     QCOMPARE(warning.text,
              fileName + QStringLiteral("\nFile not found.\nPlease verify the correct file name was given."));
+}
+
+// Qt's question before deleting a file would show its name as rich text; the dialog is for
+// choosing a game and changes no file.
+void OutsideTextTest::openDialogOffersNoDeleting()
+{
+    QVERIFY(games.isValid());
+    const QString name = QStringLiteral("<i>x.GAM");
+    QFile file(games.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    bool listed = false;
+    DialogAnswers answers({
+        [&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            files->setDirectory(games.path());
+            // The Delete key is bound in the detailed view.
+            files->setViewMode(QFileDialog::Detail);
+            auto* view = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QModelIndex item;
+            listed = QTest::qWaitFor([&] {
+                const QModelIndexList found = view->model()->match(view->model()->index(0, 0, view->rootIndex()),
+                                                                   Qt::DisplayRole, name, 1, Qt::MatchExactly);
+                item = found.value(0);
+                return item.isValid();
+            });
+            view->setCurrentIndex(item);
+            QTest::keyClick(view, Qt::Key_Delete);
+            files->reject();
+        },
+        [](QWidget* dialog) { qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::No)->click(); },
+    });
+    QCOMPARE(window->operations().openDialog(Filter, 1), QString());
+    QVERIFY(listed);
+    QCOMPARE(answers.given, 1u);
+    QVERIFY(file.exists());
 }
 
 QTEST_MAIN(OutsideTextTest)
