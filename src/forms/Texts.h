@@ -107,6 +107,9 @@ namespace openDialog {
 // The type column of Qt's Open dialog, told by the name alone.
 inline constexpr QLatin1StringView FileType{"%1 File"};
 inline constexpr QLatin1StringView FolderType{"Folder"};
+
+// A typed name that names nothing: the dialog warns under its own title and goes on asking.
+inline constexpr QLatin1StringView FileNotFound{"%1\nFile not found.\nPlease verify the correct file name was given."};
 }  // namespace openDialog
 
 namespace splash {

@@ -1,10 +1,12 @@
 #include "ElidedLabel.h"
 
+#include "PlainText.h"
+
 void ElidedLabel::setCaption(const QString& caption)
 {
     caption_ = caption;
     setText(fontMetrics().elidedText(caption, Qt::ElideMiddle, textRoom()));
-    setToolTip(caption);
+    setToolTip(plaintext::toolTip(caption));
 }
 
 // QLabel indents the text of a framed label by half an "x" when no indent is set.

@@ -3,18 +3,17 @@
 #include "ControlPalette.h"
 #include "Edit1Window.h"
 #include "ElidedLabel.h"
+#include "GameOpenDialog.h"
 #include "Help1.h"
-#include "NameOnlyIconProvider.h"
 #include "OpenDialogFilter.h"
+#include "PlainText.h"
 #include "WindowFrame.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -164,8 +163,7 @@ void WidgetEditorWindow::setBusyPointer(bool busy)
 
 void WidgetEditorWindow::messageBox(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &window_);
-    box.exec();
+    plaintext::messageBox(&window_, QMessageBox::NoIcon, title, text);
     window_.activateWindow();
 }
 
@@ -182,16 +180,10 @@ QString WidgetEditorWindow::inputBox(const QString& prompt, const QString& title
     return typed;
 }
 
-// Qt's own dialog, not the desktop's: its name filters match any letter case, so SAVE1.GAM
-// and save1.gam both show, where the GTK dialog would hide the lower-case names.
 QString WidgetEditorWindow::openDialog(const QString& filter, int filterIndex)
 {
     const QStringList filters = qtNameFilters(filter);
-    QFileDialog dialog(&window_);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    NameOnlyIconProvider icons;
-    dialog.setIconProvider(&icons);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    GameOpenDialog dialog(&window_);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(filterIndex - 1));
     const QString chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

@@ -437,30 +437,40 @@ private slots:
         }
     }
 
+    // Ship1 tells that no design is shown only by its exact idle caption.
     void nextWithoutADesignNameIsRefused_data()
     {
-        QTest::addColumn<bool>("shipNameDesignShown");
-        QTest::newRow("nothing found yet") << false;
-        QTest::newRow("a design named Ship Name shown") << true;
+        QTest::addColumn<QString>("shown");  // empty: nothing found yet
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing found yet") << QString() << true;
+        QTest::newRow("a design named Ship Name shown") << QStringLiteral("Ship Name") << true;
+        QTest::newRow("a design named ship name shown") << QStringLiteral("ship name") << false;
     }
 
     void nextWithoutADesignNameIsRefused()
     {
-        QFETCH(bool, shipNameDesignShown);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
         Session s;
-        load(s, {{DesignAt, named("Ship Name")}, {DesignAt + 300, named("Ship Name")}});
-        if (shipNameDesignShown) {
-            s.find(QStringLiteral("Ship Name"));
-            verifyFound(s.window, s.edit, QStringLiteral("Ship Name"), DesignAt);
+        const std::string name = shown.isEmpty() ? std::string("Ship Name") : shown.toStdString();
+        load(s, {{DesignAt, named(name)}, {DesignAt + 300, named(name)}});
+        if (!shown.isEmpty()) {
+            s.find(shown);
+            verifyFound(s.window, s.edit, shown, DesignAt);
         }
         const int repaints = s.window.repaints;
 
         s.edit.cmdNext1_Click();
 
+        if (!refused) {
+            verifyFound(s.window, s.edit, shown, DesignAt + 300);
+            QCOMPARE(s.window.beeps, 0);
+            return;
+        }
         verifyIdle(s.window, QStringLiteral("No ship selected yet."));
         QCOMPARE(s.window.beeps, 1);
         QCOMPARE(s.window.repaints, repaints);
-        QCOMPARE(s.edit.ShipPos(), shipNameDesignShown ? DesignAt : 0u);
+        QCOMPARE(s.edit.ShipPos(), shown.isEmpty() ? 0u : DesignAt);
     }
 
     void aPendingArmorChoiceSurvivesASuccessfulSearch_data()

@@ -147,10 +147,21 @@ void EditorWindowContract::listKeepsItsItemsAndOneSelection()
     QCOMPARE(window.itemText(list, 1), QString());
 }
 
+// Blanks are part of what was typed: a device's hidden step reads them.
+void EditorWindowContract::onlyTheTextBoxHasText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a word") << QStringLiteral("Fuel");
+    QTest::newRow("a leading blank") << QStringLiteral(" Marzipol");
+    QTest::newRow("trailing blanks") << QStringLiteral("Marzipol  ");
+    QTest::newRow("blanks only") << QStringLiteral("   ");
+}
+
 void EditorWindowContract::onlyTheTextBoxHasText()
 {
-    under_->typeIntoText1(QStringLiteral("Fuel"));
-    QCOMPARE(under_->window().text(Control::Text1), QStringLiteral("Fuel"));
+    QFETCH(QString, typed);
+    under_->typeIntoText1(typed);
+    QCOMPARE(under_->window().text(Control::Text1), typed);
     for (const Control other : {Control::Labelmsg, Control::List2, Control::cmdDevice})
         QCOMPARE(under_->window().text(other), QString());
 }

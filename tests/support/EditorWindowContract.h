@@ -49,6 +49,7 @@ private slots:
     void buttonsAndColoursFollowTheHandlers();
     void listKeepsItsItemsAndOneSelection_data();
     void listKeepsItsItemsAndOneSelection();
+    void onlyTheTextBoxHasText_data();
     void onlyTheTextBoxHasText();
     void inputBoxReturnsWhatWasTyped_data();
     void inputBoxReturnsWhatWasTyped();

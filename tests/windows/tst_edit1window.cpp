@@ -1,8 +1,13 @@
+#include "DesignValues.h"
+#include "DialogAnswers.h"
 #include "Edit1Window.h"
 #include "LabelTable.h"
 #include "Pictures.h"
+#include "ShownText.h"
+#include "SyntheticGame.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,9 +21,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 using editor::Control;
+
+namespace {
+// How a person closes an input box.
+enum class Close { Ok, CancelButton, Escape };
+}  // namespace
+Q_DECLARE_METATYPE(Close)
 
 namespace {
 
@@ -81,6 +94,53 @@ private:
     QTimer poll_;
 };
 
+DialogAnswers::Answer chooseFile(const QString& path)
+{
+    return [path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        auto* nameBox = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nameBox->setText(path);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    };
+}
+
+// Types into an input box, then closes it as a person would.
+DialogAnswers::Answer typeThen(const QString& typed, Close close)
+{
+    return [typed, close](QWidget* dialog) {
+        QVERIFY(qobject_cast<QInputDialog*>(dialog));
+        auto* line = dialog->findChild<QLineEdit*>();
+        QTest::keyClicks(line, typed);
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        switch (close) {
+        case Close::Ok:
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            break;
+        case Close::CancelButton:
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            break;
+        case Close::Escape:
+            QTest::keyClick(line, Qt::Key_Escape);
+            break;
+        }
+    };
+}
+
+std::string imageBytes(const editor::Edit1& logic)
+{
+    const savedgame::GameImage& image = logic.image();
+    return image.GameHead + image.GameCredits + image.GameShips + image.GameTail;
+}
+
+std::map<Control, QString> everyCaption(editor::EditorWindow& window)
+{
+    std::map<Control, QString> captions;
+    for (const editor::DesignValue& design : editor::designValues())
+        captions[design.control] = window.caption(design.control);
+    return captions;
+}
+
 // The control that a click at the centre of widget reaches.
 QWidget* topmostAtCentre(const QWidget& window, const QWidget& widget)
 {
@@ -116,6 +176,9 @@ private slots:
     void onlyTheUsersListSelectionRunsTheHandler();
     void listAndTextBoxOperationsReadTheWidgets();
     void openDialogShowsSavedGamesInAnyLetterCase();
+    // Last: a game chosen makes every later Open dialog of the process start in its folder.
+    void cancelledInputBoxChangesNothing_data();
+    void cancelledInputBoxChangesNothing();
 
 private:
     template <typename Widget> Widget* find(const char* name) const
@@ -366,7 +429,7 @@ void Edit1WindowTest::fileLineKeepsBothEndsOfALongPath()
     window->operations().setCaption(Control::Label7, path);
 
     QCOMPARE(window->operations().caption(Control::Label7), path);
-    QCOMPARE(line->toolTip(), path);
+    QCOMPARE(shownText(line->toolTip()), path);
     QVERIFY(!line->testAttribute(Qt::WA_TransparentForMouseEvents));
     const QString shown = line->text();
     QCOMPARE(shown != path, shortened);
@@ -405,6 +468,62 @@ void Edit1WindowTest::inputBoxIsWideEnoughForItsTitle()
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
     QVERIFY2(boxes.width >= titleWidth + 100,
              qPrintable(QStringLiteral("%1 px for a title of %2 px").arg(boxes.width).arg(titleWidth)));
+}
+
+void Edit1WindowTest::cancelledInputBoxChangesNothing_data()
+{
+    QTest::addColumn<QString>("label");  // whose click asks
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Close>("close");
+    QTest::addColumn<QString>("message");  // on the message line after, empty: as it was
+    const QString noName = QStringLiteral("No name entered");
+    QTest::newRow("Find Ship, Cancel") << "Ship1"
+                                       << "Fury" << Close::CancelButton << noName;
+    QTest::newRow("Find Ship, Escape") << "Ship1"
+                                       << "Fury" << Close::Escape << noName;
+    QTest::newRow("Enter Weapon Quantity, Cancel") << "lblWpn2Qty"
+                                                   << "50" << Close::CancelButton << QString();
+    QTest::newRow("Enter Weapon Quantity, Escape") << "lblWpn2Qty"
+                                                   << "50" << Close::Escape << QString();
+}
+
+// What was typed before the box was cancelled is no answer: a count is not written, a name not searched.
+void Edit1WindowTest::cancelledInputBoxChangesNothing()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(Close, close);
+    QFETCH(QString, message);
+    QTemporaryDir games;
+    std::string fileBytes = synthetic::gameBytes();
+    synthetic::Design fury;
+    fury.name = "Fury";
+    fury.weaponSlots[1].code = 2;
+    fury.weaponSlots[1].qty = fury.weaponSlots[1].qtyCopy = 3;
+    synthetic::plantDesign(fileBytes, 5000, fury);
+    const QString game = synthetic::writeFile(games.path(), QStringLiteral("SAVE1.GAM"), fileBytes);
+
+    std::vector<DialogAnswers::Answer> answers = {chooseFile(game)};
+    const bool designFirst = label != QLatin1String("Ship1");
+    if (designFirst)
+        answers.push_back(typeThen(QStringLiteral("Fury"), Close::Ok));
+    DialogAnswers before(std::move(answers));
+    QVERIFY(window->open());
+    if (designFirst)
+        QTest::mouseClick(find<QLabel>("Ship1"), Qt::LeftButton);
+    QCOMPARE(before.given, designFirst ? 2u : 1u);
+    QCOMPARE(window->operations().caption(Control::Ship1), designFirst ? "Fury" : "Ship Name");
+
+    const std::string bytes = imageBytes(window->logic());
+    std::map<Control, QString> captions = everyCaption(window->operations());
+    DialogAnswers cancel({typeThen(typed, close)});
+    QTest::mouseClick(find<QLabel>(qPrintable(label)), Qt::LeftButton);
+    QCOMPARE(cancel.given, 1u);
+
+    QVERIFY(imageBytes(window->logic()) == bytes);
+    if (!message.isEmpty())
+        captions[Control::Labelmsg] = message;
+    QCOMPARE(everyCaption(window->operations()), captions);
 }
 
 void Edit1WindowTest::onlyTheUsersListSelectionRunsTheHandler()
