@@ -169,6 +169,22 @@ e2e_mount() {
     E2E_MOUNTS=("$target" "${E2E_MOUNTS[@]}")
 }
 
+# Keeps only this shard's share of the scenario's cases array: with E2E_SHARD=k/n, the
+# cases k, k+n, k+2n... (counted from 1). A scenario calls it once its cases are listed.
+e2e_select_cases() {
+    local shard=${E2E_SHARD:-1/1} part parts i chosen=()
+    part=${shard%/*}
+    parts=${shard#*/}
+    [[ $part =~ ^[1-9][0-9]*$ && $parts =~ ^[1-9][0-9]*$ && $part -le $parts ]] \
+        || { echo "E2E_SHARD must read k/n with 1 <= k <= n, not '$shard'" >&2; exit 2; }
+    for i in "${!cases[@]}"; do
+        [ $((i % parts + 1)) -eq "$part" ] && chosen+=("${cases[$i]}")
+    done
+    [ ${#chosen[@]} -gt 0 ] || { echo "shard $shard of $E2E_NAME holds no case" >&2; exit 2; }
+    cases=("${chosen[@]}")
+    [ "$parts" -eq 1 ] || e2e_log "shard $shard: ${#cases[@]} case(s)"
+}
+
 # Starts the scenario: its folder, an overall time limit and a private X server of
 # E2E_SCREEN pixels (1024x768 unless set).
 #   games   where the scenario puts its saved games ($e2e_games)

@@ -6,11 +6,15 @@
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/e2e_faults.sh"
 
-readonly tries=6
+# Each try that loads the game costs a start of the editor; the shards share the tries out.
+cases=(1 2 3 4 5 6)
 
-# Answers the Open dialog with a path and sets outcome to what the editor did with it.
+# Answers the Open dialog with a path and sets outcome to what the editor did with it. A
+# refusal must give one of the reasons listed after the path.
 try_path() {
-    local path=$1 dialog limit=${E2E_WAIT:-$E2E_STEP_LIMIT}
+    local path=$1 dialog limit=${E2E_WAIT:-$E2E_STEP_LIMIT} box reason
+    shift
+    local reasons=("$@")
     local deadline=$((SECONDS + limit))
     e2e_wait_window Open
     dialog=$E2E_WINDOW
@@ -20,8 +24,19 @@ try_path() {
     while :; do
         if xdotool search --onlyvisible --name '^Cannot Open Saved Game$' >/dev/null 2>&1; then
             outcome=refused
-            faults_expect_message 'Cannot Open Saved Game' "$path" 'It is not a regular file.'
-            return 0
+            e2e_wait_window 'Cannot Open Saved Game'
+            box=$E2E_WINDOW
+            e2e_message_text "$box"
+            [[ $E2E_MESSAGE == *"$path"* ]] || e2e_fail "the refusal does not name $path; it says: $E2E_MESSAGE"
+            for reason in "${reasons[@]}"; do
+                if [[ $E2E_MESSAGE == *"$reason"* ]]; then
+                    e2e_log "refused: $reason"
+                    e2e_keys "$box" Return
+                    e2e_wait_window_gone "$box" "the refusal"
+                    return 0
+                fi
+            done
+            e2e_fail "the refusal gives none of the reasons (${reasons[*]}); it says: $E2E_MESSAGE"
         fi
         if ! e2e_window_shown "$E2E_SPLASH"; then
             outcome=loaded
@@ -33,12 +48,13 @@ try_path() {
     done
 }
 
+e2e_select_cases
 e2e_begin
 mkfifo "$e2e_games/PIPE.GAM"
 "$E2E_GAME" make "$e2e_games/SAVE1.GAM"
 e2e_start_program
 e2e_wait_splash_then_editor
-try_path "$e2e_games/PIPE.GAM"
+try_path "$e2e_games/PIPE.GAM" 'It is not a regular file.'
 [ "$outcome" = refused ] || e2e_fail "the editor loaded a named pipe"
 
 # The Open dialog lists the swapped path too, and must not read it to guess its type: a read
@@ -50,8 +66,9 @@ swapped=$e2e_games/swapped/SAVE2.GAM
 "$E2E_GAME" flip "$e2e_games/swapped/SAVE1.GAM" "$swapped" "$e2e_xvfb_pid" >"$e2e_work/flip.log" &
 flipper=$!
 loads=0 refusals=0
-for ((try = 1; try <= tries; ++try)); do
-    try_path "$swapped"
+for try in "${cases[@]}"; do
+    # A swap during the read renames the game, which changes its inode's change time.
+    try_path "$swapped" 'It is not a regular file.' 'It changed while it was being read.'
     if [ "$outcome" = refused ]; then
         refusals=$((refusals + 1))
         continue

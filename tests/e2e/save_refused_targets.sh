@@ -27,6 +27,7 @@ cases=(
     'read_only|{}/Save10.gam|read-only'
     'two_case_variants|save10.gam|SAVE10.GAM|Remove all but one'
 )
+e2e_select_cases
 
 e2e_begin
 for case in "${cases[@]}"; do
