@@ -110,10 +110,16 @@ QString loadFailureMessage(const QString& path, const savedgame::LoadResult& res
     return texts::editor::FileTooShort.arg(path, number(result.fileSize), number(savedgame::FixedPiecesLength));
 }
 
-QString saveFailureReason(const savedgame::SaveResult& result)
+QString saveProblemText(const savedgame::SaveResult& result)
 {
     using savedgame::SaveProblem;
     switch (result.problem) {
+    case SaveProblem::SharedFolderLink:
+        return texts::editor::LinkInSharedFolder.arg(result.link, result.linkOwner);
+    case SaveProblem::GroupNotKept:
+        return texts::editor::GroupNotKept.arg(result.group, result.systemReason);
+    case SaveProblem::AccessNotKept:
+        return texts::editor::AccessNotKept.arg(result.systemReason);
     case SaveProblem::NotAFile:
         return texts::editor::SaveTargetNotAFile;
     case SaveProblem::ReadOnly:
@@ -132,6 +138,13 @@ QString saveFailureReason(const savedgame::SaveResult& result)
         break;
     }
     return texts::editor::CannotReplaceFile.arg(result.systemReason);
+}
+
+QString saveFailureReason(const savedgame::SaveResult& result)
+{
+    if (result.leftBehind.isEmpty())
+        return saveProblemText(result) + texts::editor::NoFileChanged;
+    return saveProblemText(result) + texts::editor::NewFileLeft.arg(result.leftBehind, result.removeReason);
 }
 
 }  // namespace

@@ -55,14 +55,14 @@ inline constexpr QLatin1StringView FileTooLarge{
 // Saving and exit.
 inline constexpr QLatin1StringView GameSaved{"Game Saved in slot 10. Exiting program."};
 inline constexpr QLatin1StringView GameSavedTitle{"Goodbye"};
-inline constexpr QLatin1StringView SaveFailed{"The game could not be saved to\n%1\n\n%2\n\nNo file was changed."};
+inline constexpr QLatin1StringView SaveFailed{"The game could not be saved to\n%1\n\n%2"};
 inline constexpr QLatin1StringView SaveFailedTitle{"Save Failed"};
 // The reasons a save gives in place of %2 above.
 inline constexpr QLatin1StringView SeveralSlotTenFiles{
     "The folder holds more than one slot-10 file (%1), and the game may read any of them. "
-    "Remove all but one, then press Save Game again."};
+    "Remove all but one, then press Save Game again.\n\nNo file was changed."};
 inline constexpr QLatin1StringView LeadsToLoadedGame{
-    "It is a link to the game you opened, %1, which saving would overwrite."};
+    "It is a link to the game you opened, %1, which saving would overwrite.\n\nNo file was changed."};
 inline constexpr QLatin1StringView SaveTargetNotAFile{"It is not a regular file."};
 inline constexpr QLatin1StringView SaveTargetReadOnly{"The slot-10 file is read-only."};
 inline constexpr QLatin1StringView CannotCreateBeside{"No new file can be made in its folder: %1"};
@@ -70,6 +70,17 @@ inline constexpr QLatin1StringView ShortWrite{"Only %1 of %2 bytes could be writ
 inline constexpr QLatin1StringView CannotSyncFile{"The new file could not be written to the disk: %1"};
 inline constexpr QLatin1StringView CannotCloseFile{"The new file could not be closed: %1"};
 inline constexpr QLatin1StringView CannotReplaceFile{"The new file could not take the old one's place: %1"};
+// What the durable save itself refuses, and how a failed save ends: with every file as it was,
+// or with its unfinished new file left where it could not be removed.
+inline constexpr QLatin1StringView LinkInSharedFolder{
+    "It is a link that %2 owns, %1, in a folder that anyone may write to. The system follows such "
+    "a link only for its owner or the folder's owner, so Save does not follow it either."};
+inline constexpr QLatin1StringView GroupNotKept{
+    "The new file cannot keep the old one's group, %1, so it would hand that group's rights to another: %2"};
+inline constexpr QLatin1StringView AccessNotKept{"The new file cannot keep the old one's access rights: %1"};
+inline constexpr QLatin1StringView NoFileChanged{"\n\nNo file was changed."};
+inline constexpr QLatin1StringView NewFileLeft{
+    "\n\nThe unfinished new file could not be removed (%2) and is left at\n%1\nDelete it; no other file was changed."};
 inline constexpr QLatin1StringView SaveNotDurable{
     "The game was written to\n%1\nbut the system could not confirm that its name is safely on the disk: %2\n\n"
     "Press Save Game again to be sure."};
