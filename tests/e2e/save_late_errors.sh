@@ -10,10 +10,11 @@ old_slot_ten_file() {
 }
 
 # rules for the editor's calls | the system's words the box must give
+# (the new file is made without a name, and the system shows it as <folder>/#<inode>)
 cases=(
     'fdatasync::0:EIO|Input/output error'
-    'close:Save10.gam.:0:EIO|Input/output error'
-    'close:Save10.gam.:0:EDQUOT|Disk quota exceeded'
+    'close:/#:0:EIO|Input/output error'
+    'close:/#:0:EDQUOT|Disk quota exceeded'
     'rename:/Save10.gam:0:EROFS|Read-only file system'
 )
 
