@@ -7,9 +7,18 @@
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/e2e_faults.sh"
 
-# Ends the editor with SIGKILL at its first call of syscall, or fails the calls given.
+# Ends the editor with SIGKILL at its nth call of syscall. The Open dialog's own settings are
+# written first, made anew in each run so that the count holds, and checked after the kill.
 killed_at() {
-    faults_editor_through strace -f -o /dev/null -e inject="$1":signal=KILL
+    rm -rf "${e2e_work:?}"/xdg/config/*
+    faults_editor_through strace -f -y -o "$e2e_work/strace.log" -e trace="$1" -e inject="$1":signal=KILL:when="$2"
+}
+
+# The killed call is the last of its kind that strace saw.
+expect_killed_at() {
+    local call=$1 folder=$2
+    grep "$call(" "$e2e_work/strace.log" | tail -n 1 | grep -qF "$folder/" \
+        || e2e_fail "the editor was not killed at its $call in $folder: $(grep "$call(" "$e2e_work/strace.log")"
 }
 
 # Opens the game in folder, picks a credit amount and presses Save.
@@ -30,21 +39,26 @@ e2e_begin
 command -v strace >/dev/null || e2e_fail "strace is not installed"
 strace -f -o /dev/null -e inject=getppid:error=EPERM true 2>/dev/null || e2e_skip "strace may not trace here"
 
-for call in fdatasync rename; do
+# the call | which of the editor's calls is its save's: after the dialog's settings file
+# (made with two syncs and a link, no rename), the save syncs its data and renames once
+cases=('fdatasync 3' 'rename 1')
+for case in "${cases[@]}"; do
+    read -r call nth <<<"$case"
     folder=$e2e_games/killed_at_$call
     e2e_log "case: killed at $call"
     new_folder "$folder"
     faults_remember_folder "$folder"
-    killed_at "$call"
+    killed_at "$call" "$nth"
     edit_and_save "$folder"
     e2e_expect_program_end 137
+    expect_killed_at "$call" "$folder"
     left=$(find "$folder" -mindepth 1 -name '.*')
     if [ "$call" = fdatasync ]; then
         [ -z "$left" ] || e2e_fail "the kill left $left"
         faults_expect_folder_untouched "$folder"
     else
-        # Killed between naming the new file and the rename: the one file a kill may leave.
-        [ -n "$left" ] || e2e_fail "no named new file before the rename (was it renamed already?)"
+        # Killed between naming the new file and the rename: the one moment a kill leaves a file.
+        [ -n "$left" ] || e2e_fail "no named new file before the rename"
         e2e_log "the kill left $left"
     fi
 done
