@@ -73,8 +73,8 @@ inline constexpr QLatin1StringView CannotReplaceFile{"The new file could not tak
 // What the durable save itself refuses, and how a failed save ends: with every file as it was,
 // or with its unfinished new file left where it could not be removed.
 inline constexpr QLatin1StringView LinkInSharedFolder{
-    "It is a link that %2 owns, %1, in a folder that anyone may write to. The system follows such "
-    "a link only for its owner or the folder's owner, so Save does not follow it either."};
+    "%1 is a link owned by %2, in a folder that anyone may write to. The system follows such a link only "
+    "for its owner or the folder's owner, so Save does not follow it either."};
 inline constexpr QLatin1StringView GroupNotKept{
     "The new file cannot keep the old one's group, %1, so it would hand that group's rights to another: %2"};
 inline constexpr QLatin1StringView AccessNotKept{"The new file cannot keep the old one's access rights: %1"};
