@@ -115,10 +115,16 @@ QString loadFailureMessage(const QString& path, const savedgame::LoadResult& res
     return texts::editor::FileTooShort.arg(path, byteCount(result.fileSize), number(savedgame::FixedPiecesLength));
 }
 
-QString saveFailureReason(const savedgame::SaveResult& result)
+QString saveProblemText(const savedgame::SaveResult& result)
 {
     using savedgame::SaveProblem;
     switch (result.problem) {
+    case SaveProblem::SharedFolderLink:
+        return texts::editor::LinkInSharedFolder.arg(result.link, result.linkOwner);
+    case SaveProblem::GroupNotKept:
+        return texts::editor::GroupNotKept.arg(result.group, result.systemReason);
+    case SaveProblem::AccessNotKept:
+        return texts::editor::AccessNotKept.arg(result.systemReason);
     case SaveProblem::NotAFile:
         return texts::editor::SaveTargetNotAFile;
     case SaveProblem::ReadOnly:
@@ -137,6 +143,13 @@ QString saveFailureReason(const savedgame::SaveResult& result)
         break;
     }
     return texts::editor::CannotReplaceFile.arg(result.systemReason);
+}
+
+QString saveFailureReason(const savedgame::SaveResult& result)
+{
+    if (result.leftBehind.isEmpty())
+        return saveProblemText(result) + texts::editor::NoFileChanged;
+    return saveProblemText(result) + texts::editor::NewFileLeft.arg(result.leftBehind, result.removeReason);
 }
 
 }  // namespace
@@ -485,15 +498,15 @@ void Edit1::cmdSave1_Click()
     SavePath_ = slotTen.path;
     window_.setCaption(Control::Label7, SavePath_);
     if (!slotTen.listingFailure.isEmpty()) {
-        refuseSave(texts::editor::FolderNotListed.arg(slotTen.listingFailure));
+        refuseUnwritten(texts::editor::FolderNotListed.arg(slotTen.listingFailure));
         return;
     }
     if (slotTen.names.size() > 1) {
-        refuseSave(texts::editor::SeveralSlotTenFiles.arg(slotTen.names.join(QStringLiteral(", "))));
+        refuseUnwritten(texts::editor::SeveralSlotTenFiles.arg(slotTen.names.join(QStringLiteral(", "))));
         return;
     }
     if (savedgame::leadsToLoadedGame(SavePath_, GamePath_)) {
-        refuseSave(texts::editor::LeadsToLoadedGame.arg(GamePath_));
+        refuseUnwritten(texts::editor::LeadsToLoadedGame.arg(GamePath_));
         return;
     }
     const savedgame::SaveResult result = savedgame::writeGameImage(image_, SavePath_);
@@ -510,7 +523,13 @@ void Edit1::cmdSave1_Click()
     endProgram();
 }
 
-// Nothing was written: the file line names the loaded game again, not a file that may not exist.
+// Refused before anything was written.
+void Edit1::refuseUnwritten(const QString& reason)
+{
+    refuseSave(reason + texts::editor::NoFileChanged);
+}
+
+// Slot 10 was not replaced: the file line names the loaded game again, not a file that may not exist.
 void Edit1::refuseSave(const QString& reason)
 {
     window_.setCaption(Control::Label7, GamePath_);

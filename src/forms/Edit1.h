@@ -91,6 +91,7 @@ private:
     bool refuseWithoutDesign();
     void reportNoShipSelected();
     void endProgram();
+    void refuseUnwritten(const QString& reason);
     void refuseSave(const QString& reason);
 
     EditorWindow& window_;

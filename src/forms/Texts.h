@@ -58,7 +58,7 @@ inline constexpr QLatin1StringView Bytes{"%1 bytes"};
 // Saving and exit.
 inline constexpr QLatin1StringView GameSaved{"Game Saved in slot 10. Exiting program."};
 inline constexpr QLatin1StringView GameSavedTitle{"Goodbye"};
-inline constexpr QLatin1StringView SaveFailed{"The game could not be saved to\n%1\n\n%2\n\nNo file was changed."};
+inline constexpr QLatin1StringView SaveFailed{"The game could not be saved to\n%1\n\n%2"};
 inline constexpr QLatin1StringView SaveFailedTitle{"Save Failed"};
 inline constexpr QLatin1StringView NothingLoaded{"No saved game is loaded, so there is nothing to save."};
 // The reasons a save gives in place of %2 above.
@@ -76,6 +76,17 @@ inline constexpr QLatin1StringView ShortWrite{"Only %1 of %2 bytes could be writ
 inline constexpr QLatin1StringView CannotSyncFile{"The new file could not be written to the disk: %1"};
 inline constexpr QLatin1StringView CannotCloseFile{"The new file could not be closed: %1"};
 inline constexpr QLatin1StringView CannotReplaceFile{"The new file could not take the old one's place: %1"};
+// What the durable save itself refuses, and how a failed save ends: with every file as it was,
+// or with its unfinished new file left where it could not be removed.
+inline constexpr QLatin1StringView LinkInSharedFolder{
+    "%1 is a link owned by %2, in a folder that anyone may write to. The system follows such a link only "
+    "for its owner or the folder's owner, so Save does not follow it either."};
+inline constexpr QLatin1StringView GroupNotKept{
+    "The new file cannot keep the old one's group, %1, so it would hand that group's rights to another: %2"};
+inline constexpr QLatin1StringView AccessNotKept{"The new file cannot keep the old one's access rights: %1"};
+inline constexpr QLatin1StringView NoFileChanged{"\n\nNo file was changed."};
+inline constexpr QLatin1StringView NewFileLeft{
+    "\n\nThe unfinished new file could not be removed (%2) and is left at\n%1\nDelete it; no other file was changed."};
 inline constexpr QLatin1StringView SaveNotDurable{
     "The game was written to\n%1\nbut the system could not confirm that its name is safely on the disk: %2\n\n"
     "Press Save Game again to be sure."};

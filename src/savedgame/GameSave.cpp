@@ -6,19 +6,26 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace savedgame {
 
 namespace {
+
+constexpr char AccessList[] = "system.posix_acl_access";
 
 SaveResult failed(SaveProblem problem, int error)
 {
@@ -36,22 +43,58 @@ QByteArray folderOf(const QByteArray& path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-// The file a save replaces: the path itself, or where the link at path leads, even when
-// that file does not exist yet.
-QByteArray replacedFile(const QByteArray& path)
+QByteArray nameOf(const QByteArray& path)
 {
-    struct stat link { };
-    if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.constData(), resolved) != nullptr)
-        return QByteArray(resolved);
-    QByteArray target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
-    if (length <= 0 || length >= target.size())
-        return path;
-    target.truncate(length);
-    return target.startsWith('/') ? target : folderOf(path) + '/' + target;
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// A user's or group's name, or its number where the system knows no name for it.
+template <typename Entry, typename Id>
+QString accountName(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry**), char* Entry::*name)
+{
+    std::array<char, 4096> buffer{};
+    Entry entry{};
+    Entry* found = nullptr;
+    if (lookup(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return QString::fromLocal8Bit(found->*name);
+    return QString::number(id);
+}
+
+// The system's rule for links in shared folders: in a folder that is sticky and anyone may
+// write, a link is followed only for its owner or when the folder's owner made it, so no
+// other user can point the save at a file of the player's.
+bool mayFollow(const QByteArray& link, const struct stat& info)
+{
+    struct stat folder { };
+    if (::stat(folderOf(link).constData(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid;
+}
+
+// Turns path into the file a save replaces: the path itself, or where its links lead, even
+// when that file does not exist yet. A link the system would not follow stops the save.
+std::optional<SaveResult> followLinks(QByteArray& path)
+{
+    constexpr int MostLinks = 40;  // as the system's own limit
+    for (int followed = 0; followed < MostLinks; ++followed) {
+        struct stat link { };
+        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return std::nullopt;
+        if (!mayFollow(path, link)) {
+            SaveResult refusal = failed(SaveProblem::SharedFolderLink, EACCES);
+            refusal.link = QFile::decodeName(path);
+            refusal.linkOwner = accountName<passwd, uid_t>(link.st_uid, ::getpwuid_r, &passwd::pw_name);
+            return refusal;
+        }
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
+        if (length <= 0 || length >= target.size())
+            return std::nullopt;
+        target.truncate(length);
+        path = target.startsWith('/') ? target : folderOf(path) + '/' + target;
+    }
+    return std::nullopt;
 }
 
 bool isReadOnly(const QByteArray& path, const struct stat& info)
@@ -62,27 +105,131 @@ bool isReadOnly(const QByteArray& path, const struct stat& info)
     return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// A new file in the target's folder, so the rename stays on one file system.
-int createBeside(const QByteArray& target, QByteArray& created)
+QByteArray temporaryPrefix(const QByteArray& target)
 {
-    const QByteArray folder = folderOf(target);
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder + "/." + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        const int fd = ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    return '.' + nameOf(target) + '.';
 }
 
-// Owner and group first: a change of owner clears the set-id bits that the mode then restores.
-// Where the process may not give the file away, it keeps what it may.
-void keepOwnerAndMode(int fd, const struct stat& old)
+QByteArray temporaryName(const QByteArray& target)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    (void)::fchmod(fd, old.st_mode & 07777);
+    return folderOf(target) + '/' + temporaryPrefix(target)
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+bool isTemporaryName(const QByteArray& name, const QByteArray& prefix)
+{
+    constexpr qsizetype LongestNumber = 13;  // 2^64 in base 36
+    const QByteArray number = name.mid(prefix.size());
+    if (!name.startsWith(prefix) || number.isEmpty() || number.size() > LongestNumber)
+        return false;
+    return std::all_of(number.begin(), number.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// A save ended between naming its new file and the rename (a kill, a power cut) leaves the
+// file behind; the next save removes the player's own. A folder that cannot be listed keeps them.
+void removeStaleTemporaries(const QByteArray& target)
+{
+    DIR* folder = ::opendir(folderOf(target).constData());
+    if (folder == nullptr)
+        return;
+    const QByteArray prefix = temporaryPrefix(target);
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat info { };
+        if (isTemporaryName(QByteArray(entry->d_name), prefix)
+            && ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == ::geteuid())
+            (void)::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+// The new file, in the target's folder so the rename stays on one file system. Where the file
+// system allows, it has no name until it is complete, so a crash before then leaves nothing.
+struct NewFile {
+    int fd = -1;
+    QByteArray name;  // empty while it has none
+};
+
+std::optional<SaveResult> createBeside(const QByteArray& target, NewFile& file)
+{
+    file.fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (file.fd >= 0)
+        return std::nullopt;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return failed(SaveProblem::CannotCreate, errno);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.name = temporaryName(target);
+        file.fd = ::open(file.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd >= 0)
+            return std::nullopt;
+        if (errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    file.name.clear();
+    return failed(SaveProblem::CannotCreate, error);
+}
+
+// Linking by descriptor takes a privilege on older systems; its /proc name needs none.
+std::optional<SaveResult> giveName(const QByteArray& target, NewFile& file)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = temporaryName(target);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0
+            || (errno == ENOENT && ::linkat(file.fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)) {
+            file.name = name;
+            return std::nullopt;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return failed(SaveProblem::CannotCreate, errno);
+}
+
+// The access list, or nothing where the old file has none or its file system knows none.
+std::optional<SaveResult> readAccessList(const QByteArray& path, QByteArray& list)
+{
+    for (;;) {
+        const ssize_t size = ::getxattr(path.constData(), AccessList, nullptr, 0);
+        if (size < 0)
+            break;
+        list.resize(size);
+        const ssize_t read = ::getxattr(path.constData(), AccessList, list.data(), list.size());
+        if (read >= 0) {
+            list.truncate(read);
+            return std::nullopt;
+        }
+        if (errno != ERANGE)
+            break;
+    }
+    list.clear();
+    if (errno == ENODATA || errno == EOPNOTSUPP)
+        return std::nullopt;
+    return failed(SaveProblem::AccessNotKept, errno);
+}
+
+// Owner first: a change of owner clears the set-id bits that the mode then restores. Only
+// root may give the file away; the group, the access list and the mode are kept or the save
+// stops, since a new file with another group, or a list folded into its group bits, would
+// hand someone a right the old file did not give. A list the folder hands down is removed.
+std::optional<SaveResult> keepRights(int fd, const QByteArray& target, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        SaveResult refusal = failed(SaveProblem::GroupNotKept, errno);
+        refusal.group = accountName<group, gid_t>(old.st_gid, ::getgrgid_r, &group::gr_name);
+        return refusal;
+    }
+    QByteArray list;
+    if (std::optional<SaveResult> failure = readAccessList(target, list))
+        return failure;
+    const bool listKept = list.isEmpty()
+        ? ::fremovexattr(fd, AccessList) == 0 || errno == ENODATA || errno == EOPNOTSUPP
+        : ::fsetxattr(fd, AccessList, list.constData(), list.size(), 0) == 0;
+    if (!listKept || ::fchmod(fd, old.st_mode & 07777) != 0)
+        return failed(SaveProblem::AccessNotKept, errno);
+    return std::nullopt;
 }
 
 // One gathered write for all parts; a short count is followed up from where it stopped,
@@ -122,27 +269,48 @@ SaveResult writeAll(int fd, const GameImage& image)
     return result;
 }
 
-std::optional<SaveResult> writeSyncClose(int fd, const GameImage& image)
+std::optional<SaveResult> writeAndSync(int fd, const GameImage& image)
 {
     SaveResult written = writeAll(fd, image);
-    if (!written.saved()) {
-        ::close(fd);
+    if (!written.saved())
         return written;
-    }
-    if (::fdatasync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return failed(SaveProblem::CannotSync, error);
-    }
-    // A failed close is not retried: the descriptor is gone either way.
-    if (::close(fd) != 0)
-        return failed(SaveProblem::CannotClose, errno);
+    if (::fdatasync(fd) != 0)
+        return failed(SaveProblem::CannotSync, errno);
     return std::nullopt;
 }
 
-SaveResult syncFolder(const QByteArray& folder)
+// Every step up to the rename, on the open new file; it is named only once it is complete.
+std::optional<SaveResult> prepare(const GameImage& image, const QByteArray& target, const struct stat* old,
+                                  NewFile& file)
+{
+    if (old != nullptr) {
+        if (std::optional<SaveResult> failure = keepRights(file.fd, target, *old))
+            return failure;
+    }
+    if (std::optional<SaveResult> failure = writeAndSync(file.fd, image))
+        return failure;
+    if (file.name.isEmpty())
+        return giveName(target, file);
+    return std::nullopt;
+}
+
+// A failed save removes its named new file; where that fails too, the result says so.
+SaveResult discard(const NewFile& file, SaveResult failure)
+{
+    if (!file.name.isEmpty() && ::unlink(file.name.constData()) != 0) {
+        failure.leftBehind = QFile::decodeName(file.name);
+        failure.removeReason = systemErrorText(errno);
+    }
+    return failure;
+}
+
+// A folder the player may enter and write but not read cannot be opened: its file system is
+// synced as a whole then, through the new file, which commits the folder's entry as well.
+SaveResult syncFolder(const QByteArray& folder, int newFile)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        return ::syncfs(newFile) == 0 ? SaveResult{} : failed(SaveProblem::FolderNotSynced, errno);
     if (fd < 0)
         return failed(SaveProblem::FolderNotSynced, errno);
     const FileDescriptor open(fd);
@@ -155,7 +323,9 @@ SaveResult syncFolder(const QByteArray& folder)
 
 SaveResult writeGameImage(const GameImage& image, const QString& path)
 {
-    const QByteArray target = replacedFile(QFile::encodeName(path));
+    QByteArray target = QFile::encodeName(path);
+    if (std::optional<SaveResult> refusal = followLinks(target))
+        return *refusal;
     struct stat old { };
     const bool replacing = ::stat(target.constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
@@ -163,22 +333,21 @@ SaveResult writeGameImage(const GameImage& image, const QString& path)
     if (replacing && isReadOnly(target, old))
         return failed(SaveProblem::ReadOnly, EACCES);
 
-    QByteArray created;
-    const int fd = createBeside(target, created);
-    if (fd < 0)
-        return failed(SaveProblem::CannotCreate, errno);
-    if (replacing)
-        keepOwnerAndMode(fd, old);
-    if (const std::optional<SaveResult> failure = writeSyncClose(fd, image)) {
-        ::unlink(created.constData());
+    removeStaleTemporaries(target);
+    NewFile file;
+    if (std::optional<SaveResult> failure = createBeside(target, file))
         return *failure;
-    }
-    if (::rename(created.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(created.constData());
-        return failed(SaveProblem::CannotReplace, error);
-    }
-    return syncFolder(folderOf(target));
+    std::optional<SaveResult> failure = prepare(image, target, replacing ? &old : nullptr, file);
+    // The folder's sync may need a descriptor of the new file after the rename.
+    const FileDescriptor kept(failure ? -1 : ::fcntl(file.fd, F_DUPFD_CLOEXEC, 0));
+    // A failed close is not retried: the descriptor is gone either way.
+    if (::close(file.fd) != 0 && !failure)
+        failure = failed(SaveProblem::CannotClose, errno);
+    if (failure)
+        return discard(file, *failure);
+    if (::rename(file.name.constData(), target.constData()) != 0)
+        return discard(file, failed(SaveProblem::CannotReplace, errno));
+    return syncFolder(folderOf(target), kept.fd());
 }
 
 }  // namespace savedgame

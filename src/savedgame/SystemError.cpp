@@ -13,7 +13,8 @@ QString systemErrorText(int error)
 
 FileDescriptor::~FileDescriptor()
 {
-    ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 }  // namespace savedgame

@@ -10,13 +10,15 @@ old_slot_ten_file() {
 }
 
 # rules for the editor's calls | the system's words the box must give
+# (the new file is made without a name, and the system shows it as <folder>/#<inode>)
 cases=(
     'fdatasync::0:EIO|Input/output error'
-    'close:Save10.gam.:0:EIO|Input/output error'
-    'close:Save10.gam.:0:EDQUOT|Disk quota exceeded'
+    'close:/#:0:EIO|Input/output error'
+    'close:/#:0:EDQUOT|Disk quota exceeded'
     'rename:/Save10.gam:0:EROFS|Read-only file system'
 )
 
+e2e_select_cases
 e2e_begin
 for case in "${cases[@]}"; do
     IFS='|' read -r rules reason <<<"$case"

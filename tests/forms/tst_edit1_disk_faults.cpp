@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("sync") << QByteArray("fdatasync::0:EIO")
                               << "The game could not be saved to\n%1\n\nThe new file could not be written to the disk: "
                                  "Input/output error\n\nNo file was changed.";
-        QTest::newRow("close") << QByteArray("close:.Save10.gam.:0:EDQUOT")
+        QTest::newRow("close") << QByteArray("close:/#:0:EDQUOT")
                                << "The game could not be saved to\n%1\n\nThe new file could not be closed: "
                                   "Disk quota exceeded\n\nNo file was changed.";
         QTest::newRow("folder sync")

@@ -100,8 +100,9 @@ void LoadSaveFaultsTest::aFailedStepLeavesTheOldFile_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("sync of the data") << QByteArray("fdatasync::0:EIO") << SaveProblem::CannotSync << EIO;
-    QTest::newRow("quota at close") << QByteArray("close:.Save10.gam.:0:EDQUOT") << SaveProblem::CannotClose << EDQUOT;
-    QTest::newRow("close") << QByteArray("close:.Save10.gam.:0:EIO") << SaveProblem::CannotClose << EIO;
+    // The new file is made without a name, which the system shows as <folder>/#<inode>.
+    QTest::newRow("quota at close") << QByteArray("close:/#:0:EDQUOT") << SaveProblem::CannotClose << EDQUOT;
+    QTest::newRow("close") << QByteArray("close:/#:0:EIO") << SaveProblem::CannotClose << EIO;
     QTest::newRow("rename") << QByteArray("rename:Save10.gam:0:EXDEV") << SaveProblem::CannotReplace << EXDEV;
     // After the rename the new file stands; the folder's sync is what makes the name last.
     QTest::newRow("sync of the folder") << QByteArray("fsync::0:EIO") << SaveProblem::FolderNotSynced << EIO;

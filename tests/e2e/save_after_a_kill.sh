@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A save cut off by a kill (out of memory, kill -9; a power cut leaves the disk the same way)
+# leaves the old Save10.gam whole and no temporary beside it: the new file has no name while
+# it is written, and one named just before the rename is removed by the next save. A new
+# file that cannot be removed after a failed save is named in the box, which then does not
+# claim that no file was changed.
+source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/e2e_faults.sh"
+
+# Runs the editor under strace; a sanitized editor skips its leak check, which cannot run
+# under a tracer.
+traced_editor() {
+    faults_editor_through env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f "$@"
+}
+
+# Ends the editor with SIGKILL at its nth call of syscall. The Open dialog's own settings are
+# written first, made anew in each run so that the count holds, and checked after the kill.
+killed_at() {
+    rm -rf "${e2e_work:?}"/xdg/config/*
+    traced_editor -y -o "$e2e_work/strace.log" -e trace="$1" -e inject="$1":signal=KILL:when="$2"
+}
+
+# The killed call is the last of its kind that strace saw.
+expect_killed_at() {
+    local call=$1 folder=$2
+    grep "$call(" "$e2e_work/strace.log" | tail -n 1 | grep -qF "$folder/" \
+        || e2e_fail "the editor was not killed at its $call in $folder: $(grep "$call(" "$e2e_work/strace.log")"
+}
+
+# Opens the game in folder, picks a credit amount and presses Save.
+edit_and_save() {
+    e2e_start_program
+    e2e_open_game "$1/SAVE1.GAM"
+    e2e_click_item "$E2E_EDITOR" List1 4             # "80,000"
+    e2e_click "$E2E_EDITOR" cmdSave1
+}
+
+new_folder() {
+    mkdir "$1"
+    "$E2E_GAME" make "$1/SAVE1.GAM" tail=100 credits=17,34,51,68
+    "$E2E_GAME" make "$1/Save10.gam" size=4000 seed=3
+}
+
+e2e_begin
+command -v strace >/dev/null || e2e_fail "strace is not installed"
+strace -f -o /dev/null -e inject=getppid:error=EPERM true 2>/dev/null || e2e_skip "strace may not trace here"
+
+# the call | which of the editor's calls is its save's: after the dialog's settings file
+# (made with two syncs and a link, no rename), the save syncs its data and renames once
+cases=('fdatasync 3' 'rename 1')
+for case in "${cases[@]}"; do
+    read -r call nth <<<"$case"
+    folder=$e2e_games/killed_at_$call
+    e2e_log "case: killed at $call"
+    new_folder "$folder"
+    faults_remember_folder "$folder"
+    killed_at "$call" "$nth"
+    edit_and_save "$folder"
+    e2e_expect_program_end 137
+    expect_killed_at "$call" "$folder"
+    left=$(find "$folder" -mindepth 1 -name '.*')
+    if [ "$call" = fdatasync ]; then
+        [ -z "$left" ] || e2e_fail "the kill left $left"
+        faults_expect_folder_untouched "$folder"
+    else
+        # Killed between naming the new file and the rename: the one moment a kill leaves a file.
+        [ -n "$left" ] || e2e_fail "no named new file before the rename"
+        e2e_log "the kill left $left"
+    fi
+done
+
+e2e_log "case: the next save removes what the kill left"
+VORLUND=$faults_program
+edit_and_save "$folder"
+e2e_dismiss_message Goodbye
+e2e_expect_program_end 0
+e2e_expect_saved "$folder/SAVE1.GAM" "$folder/Save10.gam" credits+0=128 credits+1=56 credits+2=1
+left=$(find "$folder" -mindepth 1 -name '.*')
+[ -z "$left" ] || e2e_fail "the save after the kill left $left"
+
+e2e_log "case: the new file cannot take its place, nor be removed"
+folder=$e2e_games/left_behind
+new_folder "$folder"
+faults_remember_folder "$folder"
+traced_editor -o /dev/null -e inject=rename,renameat,renameat2:error=EROFS \
+    -e inject=unlink,unlinkat:error=EIO
+edit_and_save "$folder"
+faults_expect_message 'Save Failed' "$folder/.Save10.gam." 'Read-only file system' 'could not be removed' \
+    'Input/output error'
+[[ $E2E_MESSAGE != *"No file was changed"* ]] || e2e_fail "the box claims that no file was changed"
+e2e_click "$E2E_EDITOR" cmdExit2
+e2e_expect_program_end 0
+left=$(find "$folder" -mindepth 1 -name '.Save10.gam.*')
+[ -n "$left" ] && [[ $E2E_MESSAGE == *"$left"* ]] || e2e_fail "the box names not the file left, $left"
+rm "$left"
+faults_expect_folder_untouched "$folder"
+e2e_expect_nothing_in_cwd
