@@ -15,7 +15,7 @@ traced_editor() {
 
 # Ends the editor with SIGKILL at its nth call of syscall. The Open dialog's own settings are
 # written first, made anew in each run so that the count holds, and checked after the kill.
-killed_at() {
+kill_at() {
     rm -rf "${e2e_work:?}"/xdg/config/*
     traced_editor -y -o "$e2e_work/strace.log" -e trace="$1" -e inject="$1":signal=KILL:when="$2"
 }
@@ -41,20 +41,15 @@ new_folder() {
     "$E2E_GAME" make "$1/Save10.gam" size=4000 seed=3
 }
 
-e2e_begin
-command -v strace >/dev/null || e2e_fail "strace is not installed"
-strace -f -o /dev/null -e inject=getppid:error=EPERM true 2>/dev/null || e2e_skip "strace may not trace here"
-
-# the call | which of the editor's calls is its save's: after the dialog's settings file
-# (made with two syncs and a link, no rename), the save syncs its data and renames once
-cases=('fdatasync 3' 'rename 1')
-for case in "${cases[@]}"; do
-    read -r call nth <<<"$case"
+# Kills the save at the nth call of call, in a folder of its own, and checks what is left
+# there: nothing at the sync, the named new file just before the rename.
+killed_at() {
+    local call=$1 nth=$2
     folder=$e2e_games/killed_at_$call
     e2e_log "case: killed at $call"
     new_folder "$folder"
     faults_remember_folder "$folder"
-    killed_at "$call" "$nth"
+    kill_at "$call" "$nth"
     edit_and_save "$folder"
     e2e_expect_program_end 137
     expect_killed_at "$call" "$folder"
@@ -67,31 +62,50 @@ for case in "${cases[@]}"; do
         [ -n "$left" ] || e2e_fail "no named new file before the rename"
         e2e_log "the kill left $left"
     fi
+}
+
+# After a kill just before the rename, the next save removes what the kill left.
+killed_then_saved_again() {
+    killed_at rename 1
+    e2e_log "case: the next save removes what the kill left"
+    VORLUND=$faults_program
+    edit_and_save "$folder"
+    e2e_dismiss_message Goodbye
+    e2e_expect_program_end 0
+    e2e_expect_saved "$folder/SAVE1.GAM" "$folder/Save10.gam" credits+0=128 credits+1=56 credits+2=1
+    left=$(find "$folder" -mindepth 1 -name '.*')
+    [ -z "$left" ] || e2e_fail "the save after the kill left $left"
+}
+
+# The new file can neither take its place nor be removed: the box names it.
+left_behind() {
+    e2e_log "case: the new file cannot take its place, nor be removed"
+    folder=$e2e_games/left_behind
+    new_folder "$folder"
+    faults_remember_folder "$folder"
+    traced_editor -o /dev/null -e inject=rename,renameat,renameat2:error=EROFS -e inject=unlink,unlinkat:error=EIO
+    edit_and_save "$folder"
+    faults_expect_message 'Save Failed' "$folder/.Save10.gam." 'Read-only file system' 'could not be removed' \
+        'Input/output error'
+    [[ $E2E_MESSAGE != *"No file was changed"* ]] || e2e_fail "the box claims that no file was changed"
+    e2e_click "$E2E_EDITOR" cmdExit2
+    e2e_expect_program_end 0
+    left=$(find "$folder" -mindepth 1 -name '.Save10.gam.*')
+    [ -n "$left" ] && [[ $E2E_MESSAGE == *"$left"* ]] || e2e_fail "the box names not the file left, $left"
+    rm "$left"
+    faults_expect_folder_untouched "$folder"
+    VORLUND=$faults_program
+}
+
+# Which of the editor's calls is its save's: after the dialog's settings file (made with two
+# syncs and a link, no rename), the save syncs its data and renames once.
+cases=('killed_at fdatasync 3' 'killed_then_saved_again' 'left_behind')
+e2e_select_cases
+
+e2e_begin
+command -v strace >/dev/null || e2e_fail "strace is not installed"
+strace -f -o /dev/null -e inject=getppid:error=EPERM true 2>/dev/null || e2e_skip "strace may not trace here"
+for case in "${cases[@]}"; do
+    $case
 done
-
-e2e_log "case: the next save removes what the kill left"
-VORLUND=$faults_program
-edit_and_save "$folder"
-e2e_dismiss_message Goodbye
-e2e_expect_program_end 0
-e2e_expect_saved "$folder/SAVE1.GAM" "$folder/Save10.gam" credits+0=128 credits+1=56 credits+2=1
-left=$(find "$folder" -mindepth 1 -name '.*')
-[ -z "$left" ] || e2e_fail "the save after the kill left $left"
-
-e2e_log "case: the new file cannot take its place, nor be removed"
-folder=$e2e_games/left_behind
-new_folder "$folder"
-faults_remember_folder "$folder"
-traced_editor -o /dev/null -e inject=rename,renameat,renameat2:error=EROFS \
-    -e inject=unlink,unlinkat:error=EIO
-edit_and_save "$folder"
-faults_expect_message 'Save Failed' "$folder/.Save10.gam." 'Read-only file system' 'could not be removed' \
-    'Input/output error'
-[[ $E2E_MESSAGE != *"No file was changed"* ]] || e2e_fail "the box claims that no file was changed"
-e2e_click "$E2E_EDITOR" cmdExit2
-e2e_expect_program_end 0
-left=$(find "$folder" -mindepth 1 -name '.Save10.gam.*')
-[ -n "$left" ] && [[ $E2E_MESSAGE == *"$left"* ]] || e2e_fail "the box names not the file left, $left"
-rm "$left"
-faults_expect_folder_untouched "$folder"
 e2e_expect_nothing_in_cwd
