@@ -10,6 +10,9 @@ readonly bound=$((64 * 1024 * 1024))
 # Sparse files: their size costs no disk space.
 sizes=($((bound + 1)) 100000000 $((64 * 1024 * 1024 * 1024)))
 
+# The 64 MiB game is written, synced and compared here; in memory that costs no disk time,
+# which on a busy machine would be most of the scenario's.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 e2e_begin
 for size in "${sizes[@]}"; do
     truncate -s "$size" "$e2e_games/HUGE$size.GAM"
