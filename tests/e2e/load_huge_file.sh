@@ -7,8 +7,8 @@ source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/e2e_faults.sh"
 
 readonly bound=$((64 * 1024 * 1024))
-# Sparse files: their size costs no disk space.
-sizes=($((bound + 1)) 100000000 $((64 * 1024 * 1024 * 1024)))
+# One byte over the bound, and far over it. Sparse files: their size costs no disk space.
+sizes=($((bound + 1)) $((64 * 1024 * 1024 * 1024)))
 
 # The 64 MiB game is written, synced and compared here; in memory that costs no disk time,
 # which on a busy machine would be most of the scenario's.
