@@ -451,10 +451,20 @@ e2e_wait_splash_then_editor() {
 }
 
 # Replaces whatever the Open dialog's file-name box holds with a path, then presses Enter.
+# On a busy machine a typed key can go astray, and a path cut short may name a folder that
+# the dialog would open and wait in: the box is read back (copied) before the Enter.
 e2e_type_path() {
-    local dialog=$1 path=$2
-    e2e_keys "$dialog" ctrl+a
-    e2e_type_line "$dialog" "$path"
+    local dialog=$1 path=$2 attempt
+    for attempt in 1 2 3; do
+        e2e_keys "$dialog" ctrl+a
+        e2e_step "typing \"$path\" into window $dialog"
+        xdotool type --delay 4 -- "$path"
+        e2e_copy_text "$dialog"
+        [ "$E2E_COPIED" = "$path" ] && break
+        e2e_log "the file-name box holds \"$E2E_COPIED\" instead: typing the path again"
+    done
+    [ "$E2E_COPIED" = "$path" ] || e2e_fail "the file-name box holds \"$E2E_COPIED\", not the path typed"
+    xdotool key Return
 }
 
 # Answers the Open dialog with a path and waits until the dialog and its pop-ups are gone.
@@ -563,24 +573,32 @@ e2e_expect_nothing_in_cwd() {
     [ -z "$(ls -A "$e2e_work/cwd")" ] || e2e_fail "the editor wrote into its working folder: $(ls -A "$e2e_work/cwd")"
 }
 
-# Sets E2E_MESSAGE to the text of a message box, copied as a person would: a click on the
-# text, then ctrl+a and ctrl+c (outside Windows a Qt message box copies nothing by itself).
-e2e_message_text() {
-    local box=$1 width token="nothing copied yet $$ $RANDOM"
+# Sets E2E_COPIED to what ctrl+a and ctrl+c copy from the focused part of a window. Something
+# else goes on the clipboard first, so that an older text cannot pass for this one.
+e2e_copy_text() {
+    local window=$1 token="nothing copied yet $$ $RANDOM"
     command -v xclip >/dev/null || e2e_fail "xclip is not installed"
-    width=$(xwininfo -id "$box" 2>/dev/null | sed -n 's/^ *Width: *//p')
-    [ -n "$width" ] || e2e_fail "message box $box is gone"
-    # Something else on the clipboard first, so that an older text cannot pass for this one.
     printf '%s' "$token" | xclip -selection clipboard -i >/dev/null 2>&1
-    e2e_focus "$box"
-    e2e_step "copying the text of message box $box"
-    e2e_click_pixel "$box" $((width / 2)) 16
+    e2e_focus "$window"
     xdotool key ctrl+a ctrl+c
     local deadline=$((SECONDS + ${E2E_WAIT:-$E2E_STEP_LIMIT}))
     while :; do
-        E2E_MESSAGE=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || E2E_MESSAGE=''
-        [ -n "$E2E_MESSAGE" ] && [ "$E2E_MESSAGE" != "$token" ] && return 0
-        [ $SECONDS -lt $deadline ] || e2e_fail "the message box put no text on the clipboard"
+        E2E_COPIED=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || E2E_COPIED=''
+        [ -n "$E2E_COPIED" ] && [ "$E2E_COPIED" != "$token" ] && return 0
+        [ $SECONDS -lt $deadline ] || e2e_fail "window $window put no text on the clipboard"
         sleep 0.05
     done
+}
+
+# Sets E2E_MESSAGE to the text of a message box, copied as a person would: a click on the
+# text, then ctrl+a and ctrl+c (outside Windows a Qt message box copies nothing by itself).
+e2e_message_text() {
+    local box=$1 width
+    width=$(xwininfo -id "$box" 2>/dev/null | sed -n 's/^ *Width: *//p')
+    [ -n "$width" ] || e2e_fail "message box $box is gone"
+    e2e_focus "$box"
+    e2e_step "copying the text of message box $box"
+    e2e_click_pixel "$box" $((width / 2)) 16
+    e2e_copy_text "$box"
+    E2E_MESSAGE=$E2E_COPIED
 }
