@@ -1,5 +1,6 @@
 #include "GameSave.h"
 
+#include "KeptRights.h"
 #include "SystemError.h"
 
 #include <QByteArray>
@@ -16,16 +17,14 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace savedgame {
 
 namespace {
-
-constexpr char AccessList[] = "system.posix_acl_access";
 
 SaveResult failed(SaveProblem problem, int error)
 {
@@ -127,7 +126,10 @@ bool isTemporaryName(const QByteArray& name, const QByteArray& prefix)
 }
 
 // A save ended between naming its new file and the rename (a kill, a power cut) leaves the
-// file behind; the next save removes the player's own. A folder that cannot be listed keeps them.
+// file behind, and the next save removes it, whoever the file system shows as its owner (FAT
+// and NTFS show every file as one user's). A save holds a lock on its new file from the
+// moment it is made, so one that is still being written is never taken. A file that cannot be
+// opened to try the lock, and a folder that cannot be listed, keep theirs.
 void removeStaleTemporaries(const QByteArray& target)
 {
     DIR* folder = ::opendir(folderOf(target).constData());
@@ -136,9 +138,12 @@ void removeStaleTemporaries(const QByteArray& target)
     const QByteArray prefix = temporaryPrefix(target);
     while (const dirent* entry = ::readdir(folder)) {
         struct stat info { };
-        if (isTemporaryName(QByteArray(entry->d_name), prefix)
-            && ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
-            && info.st_uid == ::geteuid())
+        if (!isTemporaryName(QByteArray(entry->d_name), prefix)
+            || ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const FileDescriptor stale(
+            ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (stale.fd() >= 0 && ::flock(stale.fd(), LOCK_EX | LOCK_NB) == 0)
             (void)::unlinkat(::dirfd(folder), entry->d_name, 0);
     }
     ::closedir(folder);
@@ -151,18 +156,37 @@ struct NewFile {
     QByteArray name;  // empty while it has none
 };
 
+// Locks a named new file, then checks that the name is still its own: another save's removal
+// of stale files may have taken it between its making and the lock. Where the file system
+// has no locks, no save can take another's file either.
+bool holdsItsName(const NewFile& file)
+{
+    if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat opened { };
+    struct stat named { };
+    return ::fstat(file.fd, &opened) == 0 && ::lstat(file.name.constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 std::optional<SaveResult> createBeside(const QByteArray& target, NewFile& file)
 {
     file.fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (file.fd >= 0)
+    if (file.fd >= 0) {
+        (void)::flock(file.fd, LOCK_EX | LOCK_NB);
         return std::nullopt;
+    }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return failed(SaveProblem::CannotCreate, errno);
     for (int attempt = 0; attempt < 100; ++attempt) {
         file.name = temporaryName(target);
         file.fd = ::open(file.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file.fd >= 0)
+        if (file.fd >= 0 && holdsItsName(file))
             return std::nullopt;
+        if (file.fd >= 0) {
+            ::close(file.fd);
+            continue;
+        }
         if (errno != EEXIST)
             break;
     }
@@ -186,50 +210,6 @@ std::optional<SaveResult> giveName(const QByteArray& target, NewFile& file)
             break;
     }
     return failed(SaveProblem::CannotCreate, errno);
-}
-
-// The access list, or nothing where the old file has none or its file system knows none.
-std::optional<SaveResult> readAccessList(const QByteArray& path, QByteArray& list)
-{
-    for (;;) {
-        const ssize_t size = ::getxattr(path.constData(), AccessList, nullptr, 0);
-        if (size < 0)
-            break;
-        list.resize(size);
-        const ssize_t read = ::getxattr(path.constData(), AccessList, list.data(), list.size());
-        if (read >= 0) {
-            list.truncate(read);
-            return std::nullopt;
-        }
-        if (errno != ERANGE)
-            break;
-    }
-    list.clear();
-    if (errno == ENODATA || errno == EOPNOTSUPP)
-        return std::nullopt;
-    return failed(SaveProblem::AccessNotKept, errno);
-}
-
-// Owner first: a change of owner clears the set-id bits that the mode then restores. Only
-// root may give the file away; the group, the access list and the mode are kept or the save
-// stops, since a new file with another group, or a list folded into its group bits, would
-// hand someone a right the old file did not give. A list the folder hands down is removed.
-std::optional<SaveResult> keepRights(int fd, const QByteArray& target, const struct stat& old)
-{
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        SaveResult refusal = failed(SaveProblem::GroupNotKept, errno);
-        refusal.group = accountName<group, gid_t>(old.st_gid, ::getgrgid_r, &group::gr_name);
-        return refusal;
-    }
-    QByteArray list;
-    if (std::optional<SaveResult> failure = readAccessList(target, list))
-        return failure;
-    const bool listKept = list.isEmpty()
-        ? ::fremovexattr(fd, AccessList) == 0 || errno == ENODATA || errno == EOPNOTSUPP
-        : ::fsetxattr(fd, AccessList, list.constData(), list.size(), 0) == 0;
-    if (!listKept || ::fchmod(fd, old.st_mode & 07777) != 0)
-        return failed(SaveProblem::AccessNotKept, errno);
-    return std::nullopt;
 }
 
 // One gathered write for all parts; a short count is followed up from where it stopped,
@@ -274,7 +254,8 @@ std::optional<SaveResult> writeAndSync(int fd, const GameImage& image)
     SaveResult written = writeAll(fd, image);
     if (!written.saved())
         return written;
-    if (::fdatasync(fd) != 0)
+    // A file system that cannot sync one file (EINVAL) still syncs as a whole.
+    if (::fdatasync(fd) != 0 && !(errno == EINVAL && ::syncfs(fd) == 0))
         return failed(SaveProblem::CannotSync, errno);
     return std::nullopt;
 }
@@ -284,8 +265,11 @@ std::optional<SaveResult> prepare(const GameImage& image, const QByteArray& targ
                                   NewFile& file)
 {
     if (old != nullptr) {
-        if (std::optional<SaveResult> failure = keepRights(file.fd, target, *old))
+        if (std::optional<SaveResult> failure = keepRights(file.fd, target, *old)) {
+            if (failure->problem == SaveProblem::GroupNotKept)
+                failure->group = accountName<group, gid_t>(old->st_gid, ::getgrgid_r, &group::gr_name);
             return failure;
+        }
     }
     if (std::optional<SaveResult> failure = writeAndSync(file.fd, image))
         return failure;
@@ -304,19 +288,21 @@ SaveResult discard(const NewFile& file, SaveResult failure)
     return failure;
 }
 
-// A folder the player may enter and write but not read cannot be opened: its file system is
-// synced as a whole then, through the new file, which commits the folder's entry as well.
+// A folder the player may enter and write but not read cannot be opened, and some file
+// systems cannot sync a folder (EINVAL): the file system is synced as a whole then, through
+// the new file, which commits the folder's entry as well.
 SaveResult syncFolder(const QByteArray& folder, int newFile)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES)
-        return ::syncfs(newFile) == 0 ? SaveResult{} : failed(SaveProblem::FolderNotSynced, errno);
-    if (fd < 0)
+    const FileDescriptor opened(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.fd() < 0 && errno != EACCES)
         return failed(SaveProblem::FolderNotSynced, errno);
-    const FileDescriptor open(fd);
-    if (::fsync(fd) != 0)
-        return failed(SaveProblem::FolderNotSynced, errno);
-    return {};
+    if (opened.fd() >= 0) {
+        if (::fsync(opened.fd()) == 0)
+            return {};
+        if (errno != EINVAL)
+            return failed(SaveProblem::FolderNotSynced, errno);
+    }
+    return ::syncfs(newFile) == 0 ? SaveResult{} : failed(SaveProblem::FolderNotSynced, errno);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
 using namespace savedgame;
 
 // Disk faults made by the preloaded fault library, set by VORLUND_FAULTS around one call.
@@ -24,6 +27,8 @@ private slots:
     void aReadThatStopsEarlyLoadsNothing();
     void aFailedStepLeavesTheOldFile_data();
     void aFailedStepLeavesTheOldFile();
+    void aRefusedCallThatChangesNothingStopsNoSave_data();
+    void aRefusedCallThatChangesNothingStopsNoSave();
     void aFolderThatCannotBeListed_data();
     void aFolderThatCannotBeListed();
 
@@ -131,6 +136,87 @@ void LoadSaveFaultsTest::aFailedStepLeavesTheOldFile()
     const QByteArray expected = problem == SaveProblem::FolderNotSynced ? game + "\r\n" : old;
     const QMap<QString, QByteArray> files{{"Save10.gam", expected}};
     QCOMPARE(gamefiles::snapshot(folder.path()), files);
+}
+
+void LoadSaveFaultsTest::aRefusedCallThatChangesNothingStopsNoSave_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<uint>("oldMode");  // the new file is made 0644 (umask 022)
+    QTest::addColumn<bool>("folderHandsDownAList");
+    QTest::addColumn<SaveProblem>("problem");
+    QTest::addColumn<uint>("savedMode");
+
+    const auto none = SaveProblem::None;
+    const auto access = SaveProblem::AccessNotKept;
+    // Refused as a kernel FAT or NTFS refuses them, where every file shows the same rights.
+    QTest::newRow("owner and group refused, already the old ones")
+        << QByteArray("fchown::0:EPERM") << 0644u << false << none << 0644u;
+    QTest::newRow("mode refused, already the old one")
+        << QByteArray("fchmod::0:EPERM") << 0644u << false << none << 0644u;
+    QTest::newRow("list removal refused, no list there")
+        << QByteArray("fremovexattr::0:EPERM") << 0644u << false << none << 0644u;
+    QTest::newRow("list removal not built in, no list there")
+        << QByteArray("fremovexattr::0:ENOSYS") << 0644u << false << none << 0644u;
+    // Judged by the rights the new file ends with, not by the call's answer.
+    QTest::newRow("mode refused, the new file narrower")
+        << QByteArray("fchmod::0:EPERM") << 0666u << false << none << 0644u;
+    QTest::newRow("mode refused, the new file wider")
+        << QByteArray("fchmod::0:EPERM") << 0600u << false << access << 0u;
+    QTest::newRow("list removal refused, an inherited list there")
+        << QByteArray("fremovexattr::0:EPERM") << 0640u << true << access << 0u;
+    // A file system that syncs only as a whole still puts the game on the disk.
+    QTest::newRow("the file cannot be synced alone")
+        << QByteArray("fdatasync::0:EINVAL") << 0644u << false << none << 0644u;
+    QTest::newRow("the folder cannot be synced alone")
+        << QByteArray("fsync::0:EINVAL") << 0644u << false << none << 0644u;
+}
+
+void LoadSaveFaultsTest::aRefusedCallThatChangesNothingStopsNoSave()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(uint, oldMode);
+    QFETCH(bool, folderHandsDownAList);
+    QFETCH(SaveProblem, problem);
+    QFETCH(uint, savedMode);
+    const QByteArray game = gamefiles::countingBytes(206124 + 7);
+    GameImage image;
+    QVERIFY(splitIntoPieces(game.toStdString(), image));
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString slotTen = folder.filePath(QStringLiteral("Save10.gam"));
+    const QByteArray old(5000, 'o');
+    QVERIFY(gamefiles::writeFile(slotTen, old));
+    QCOMPARE(::chmod(QFile::encodeName(slotTen).constData(), oldMode), 0);
+    // The owner, a named user and the group get every right: a list that would widen the new file.
+    const QByteArray handedDown = QByteArray::fromHex("02000000"
+                                                      "01000700ffffffff"
+                                                      "0200070039300000"
+                                                      "04000700ffffffff"
+                                                      "10000700ffffffff"
+                                                      "20000000ffffffff");
+    if (folderHandsDownAList
+        && ::setxattr(QFile::encodeName(folder.path()).constData(), "system.posix_acl_default", handedDown.constData(),
+                      handedDown.size(), 0)
+            != 0)
+        QSKIP("the file system keeps no access lists");
+    const mode_t umaskBefore = ::umask(022);
+
+    qputenv("VORLUND_FAULTS", fault);
+    const SaveResult result = writeGameImage(image, slotTen);
+    qunsetenv("VORLUND_FAULTS");
+    ::umask(umaskBefore);
+
+    QCOMPARE(result.problem, problem);
+    const QMap<QString, QByteArray> files{{"Save10.gam", problem == SaveProblem::None ? game + "\r\n" : old}};
+    QCOMPARE(gamefiles::snapshot(folder.path()), files);
+    if (problem != SaveProblem::None) {
+        QCOMPARE(result.systemReason, QString::fromLocal8Bit(std::strerror(EPERM)));
+        return;
+    }
+    struct stat saved { };
+    QCOMPARE(::stat(QFile::encodeName(slotTen).constData(), &saved), 0);
+    QCOMPARE(uint(saved.st_mode & 07777), savedMode);
+    QCOMPARE(::getxattr(QFile::encodeName(slotTen).constData(), "system.posix_acl_access", nullptr, 0), ssize_t(-1));
 }
 
 void LoadSaveFaultsTest::aFolderThatCannotBeListed_data()

@@ -3,6 +3,7 @@
 #include "GameLoad.h"
 #include "GameSave.h"
 #include "SavePath.h"
+#include "SystemError.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -107,7 +110,7 @@ private slots:
     void accessListIsKeptAndNoneIsInherited();
     void aPlayerSavesOnlyWhatKeepsTheRights_data();
     void aPlayerSavesOnlyWhatKeepsTheRights();
-    void stalePlayersTemporariesAreRemoved();
+    void staleTemporariesAreRemovedButNotOneBeingWritten();
 
 private:
     [[nodiscard]] QString pathOf(const QString& name) const { return dir_->filePath(name); }
@@ -390,19 +393,24 @@ void SlotTenSaveTest::aPlayerSavesOnlyWhatKeepsTheRights_data()
 {
     QTest::addColumn<uint>("folderMode");
     QTest::addColumn<gid_t>("oldGroup");  // of nobody's old Save10.gam; none when 0
+    QTest::addColumn<uint>("oldMode");
     QTest::addColumn<SaveProblem>("problem");
 
-    QTest::newRow("the player's own group") << 0777u << NoGroup << SaveProblem::None;
-    QTest::newRow("a group the player is not in") << 0777u << gid_t(Stranger) << SaveProblem::GroupNotKept;
+    QTest::newRow("the player's own group") << 0777u << NoGroup << 0660u << SaveProblem::None;
+    QTest::newRow("a group the player is not in") << 0777u << gid_t(Stranger) << 0660u << SaveProblem::GroupNotKept;
+    // The new file's group differs, but the mode gives that group nothing.
+    QTest::newRow("a group the player is not in, without rights")
+        << 0777u << gid_t(Stranger) << 0604u << SaveProblem::None;
     // The folder's sync cannot open a folder it may not read; the file is still saved.
-    QTest::newRow("a folder that cannot be read, new file") << 0333u << gid_t(0) << SaveProblem::None;
-    QTest::newRow("a folder that cannot be read, old file") << 0333u << NoGroup << SaveProblem::None;
+    QTest::newRow("a folder that cannot be read, new file") << 0333u << gid_t(0) << 0660u << SaveProblem::None;
+    QTest::newRow("a folder that cannot be read, old file") << 0333u << NoGroup << 0660u << SaveProblem::None;
 }
 
 void SlotTenSaveTest::aPlayerSavesOnlyWhatKeepsTheRights()
 {
     QFETCH(uint, folderMode);
     QFETCH(gid_t, oldGroup);
+    QFETCH(uint, oldMode);
     QFETCH(SaveProblem, problem);
     if (::geteuid() != 0)
         QSKIP("only root can save as nobody");
@@ -415,7 +423,7 @@ void SlotTenSaveTest::aPlayerSavesOnlyWhatKeepsTheRights()
     if (oldGroup != 0) {
         QVERIFY(gamefiles::writeFile(slotTen, old));
         QCOMPARE(::chown(QFile::encodeName(slotTen).constData(), Nobody, oldGroup), 0);
-        QCOMPARE(::chmod(QFile::encodeName(slotTen).constData(), 0660), 0);
+        QCOMPARE(::chmod(QFile::encodeName(slotTen).constData(), oldMode), 0);
     }
     QCOMPARE(::chmod(QFile::encodeName(dir_->path()).constData(), 0711), 0);
     QCOMPARE(::chmod(folder.constData(), folderMode), 0);
@@ -434,28 +442,35 @@ void SlotTenSaveTest::aPlayerSavesOnlyWhatKeepsTheRights()
     QCOMPARE(::stat(QFile::encodeName(slotTen).constData(), &after), 0);
     QCOMPARE(after.st_uid, Nobody);
     QCOMPARE(after.st_gid, NoGroup);
+    if (oldGroup != 0)
+        QCOMPARE(uint(after.st_mode & 07777), oldMode);
 }
 
-void SlotTenSaveTest::stalePlayersTemporariesAreRemoved()
+void SlotTenSaveTest::staleTemporariesAreRemovedButNotOneBeingWritten()
 {
     GameImage image;
     QVERIFY(splitIntoPieces(gamefiles::countingBytes(GameLength).toStdString(), image));
     QVERIFY(gamefiles::writeFile(pathOf("Save10.gam"), "old"));
     for (const char* stale : {".Save10.gam.3k9x0q2", ".Save10.gam.0"})
         QVERIFY(gamefiles::writeFile(pathOf(stale), QByteArray(GameLength, 's')));
-    // Names of another pattern, and what is not the player's own regular file, stay.
+    // FAT and NTFS show every file as one user's: a stale file of another owner goes as well.
+    if (::geteuid() == 0) {
+        QVERIFY(gamefiles::writeFile(pathOf(".Save10.gam.other7"), "stale"));
+        QCOMPARE(::chown(QFile::encodeName(pathOf(".Save10.gam.other7")).constData(), Nobody, NoGroup), 0);
+    }
+    // Names of another pattern, and what is not a regular file, stay.
     for (const char* name : {".Save10.gam.Q1", ".Save10.gam.12.3", ".Save10.gam.", ".Save10.gam.0123456789abcd",
                              "Save10.gam.abc", ".SAVE3.GAM.abc", ".Save10.gamx1"})
         QVERIFY(gamefiles::writeFile(pathOf(name), "kept"));
     QVERIFY(QFile::link(pathOf("Save10.gam.abc"), pathOf(".Save10.gam.link1")));
     QVERIFY(QDir(dir_->path()).mkdir(".Save10.gam.dir9"));
-    if (::geteuid() == 0) {
-        QVERIFY(gamefiles::writeFile(pathOf(".Save10.gam.other7"), "kept"));
-        QCOMPARE(::chown(QFile::encodeName(pathOf(".Save10.gam.other7")).constData(), Nobody, NoGroup), 0);
-    }
+    // Another save, still writing its new file, holds it locked.
+    QVERIFY(gamefiles::writeFile(pathOf(".Save10.gam.busy5"), "being written"));
+    const FileDescriptor busy(::open(QFile::encodeName(pathOf(".Save10.gam.busy5")).constData(), O_RDONLY));
+    QCOMPARE(::flock(busy.fd(), LOCK_EX | LOCK_NB), 0);
     QMap<QString, QByteArray> expected = gamefiles::snapshot(dir_->path());
-    expected.remove(".Save10.gam.3k9x0q2");
-    expected.remove(".Save10.gam.0");
+    for (const char* stale : {".Save10.gam.3k9x0q2", ".Save10.gam.0", ".Save10.gam.other7"})
+        expected.remove(stale);
     expected["Save10.gam"] = gamefiles::countingBytes(GameLength) + "\r\n";
 
     const SaveResult result = writeGameImage(image, pathOf("Save10.gam"));

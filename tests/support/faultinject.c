@@ -4,7 +4,8 @@
  *
  * A RULE is call:match:after:errno
  *   call   read (read, pread, pread64), fdatasync, fsync, close, rename (rename,
- *          renameat, renameat2), opendir, readdir (readdir, readdir64), or rewrite
+ *          renameat, renameat2), opendir, readdir (readdir, readdir64), fchown, fchmod,
+ *          fsetxattr, fremovexattr, or rewrite
  *   match  a piece of the file's path (the new path for rename, the folder's for opendir and
  *          readdir); empty matches any file
  *   after  for read: the file offset where reading stops working. A read that starts before
@@ -12,7 +13,8 @@
  *          For rewrite: the file offset where the first read that starts at or past it finds
  *          the file rewritten (see rewrite_in_place).
  *          For the other calls: how many matching calls succeed before every later one fails.
- *   errno  EIO, ENOSPC, EDQUOT, EFBIG, EPERM, EXDEV, EACCES, EROFS or a number; for read,
+ *   errno  EIO, ENOSPC, EDQUOT, EFBIG, EPERM, EXDEV, EACCES, EROFS, EINVAL, ENOSYS, ENOTSUP
+ *          or a number; for read,
  *          0 ends the file there, as if it had been cut short; for rewrite, 0
  *
  * The variable is read on every call, so a test may change it between cases; a changed
@@ -32,6 +34,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -43,6 +46,10 @@ enum call_kind {
     CALL_RENAME,
     CALL_OPENDIR,
     CALL_READDIR,
+    CALL_FCHOWN,
+    CALL_FCHMOD,
+    CALL_FSETXATTR,
+    CALL_FREMOVEXATTR,
     CALL_REWRITE
 };
 
@@ -90,8 +97,18 @@ static int parse_call(const char* text, enum call_kind* call)
         const char* name;
         enum call_kind call;
     } calls[] = {
-        {"read", CALL_READ},     {"fdatasync", CALL_FDATASYNC}, {"fsync", CALL_FSYNC},     {"close", CALL_CLOSE},
-        {"rename", CALL_RENAME}, {"opendir", CALL_OPENDIR},     {"readdir", CALL_READDIR}, {"rewrite", CALL_REWRITE},
+        {"read", CALL_READ},
+        {"fdatasync", CALL_FDATASYNC},
+        {"fsync", CALL_FSYNC},
+        {"close", CALL_CLOSE},
+        {"rename", CALL_RENAME},
+        {"opendir", CALL_OPENDIR},
+        {"readdir", CALL_READDIR},
+        {"fchown", CALL_FCHOWN},
+        {"fchmod", CALL_FCHMOD},
+        {"fsetxattr", CALL_FSETXATTR},
+        {"fremovexattr", CALL_FREMOVEXATTR},
+        {"rewrite", CALL_REWRITE},
     };
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
         if (strcmp(text, calls[i].name) == 0) {
@@ -108,8 +125,9 @@ static int parse_error(const char* text)
         const char* name;
         int error;
     } errors[] = {
-        {"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
-        {"EPERM", EPERM}, {"EXDEV", EXDEV},   {"EACCES", EACCES}, {"EROFS", EROFS},
+        {"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},   {"EFBIG", EFBIG},
+        {"EPERM", EPERM},   {"EXDEV", EXDEV},   {"EACCES", EACCES},   {"EROFS", EROFS},
+        {"EINVAL", EINVAL}, {"ENOSYS", ENOSYS}, {"ENOTSUP", ENOTSUP},
     };
     for (size_t i = 0; i < sizeof errors / sizeof errors[0]; ++i) {
         if (strcmp(text, errors[i].name) == 0)
@@ -355,6 +373,36 @@ int renameat2(int old_dir, const char* old_path, int new_dir, const char* new_pa
     REAL(renameat2);
     const int error = counted_fault(CALL_RENAME, new_path);
     return error != 0 ? (int)refused(error) : real_renameat2(old_dir, old_path, new_dir, new_path, flags);
+}
+
+/* The calls that give a file its rights, refused as file systems that show every file alike
+ * (FAT, NTFS) refuse them. */
+int fchown(int fd, uid_t owner, gid_t group)
+{
+    REAL(fchown);
+    const int error = fd_fault(CALL_FCHOWN, fd);
+    return error != 0 ? (int)refused(error) : real_fchown(fd, owner, group);
+}
+
+int fchmod(int fd, mode_t mode)
+{
+    REAL(fchmod);
+    const int error = fd_fault(CALL_FCHMOD, fd);
+    return error != 0 ? (int)refused(error) : real_fchmod(fd, mode);
+}
+
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    REAL(fsetxattr);
+    const int error = fd_fault(CALL_FSETXATTR, fd);
+    return error != 0 ? (int)refused(error) : real_fsetxattr(fd, name, value, size, flags);
+}
+
+int fremovexattr(int fd, const char* name)
+{
+    REAL(fremovexattr);
+    const int error = fd_fault(CALL_FREMOVEXATTR, fd);
+    return error != 0 ? (int)refused(error) : real_fremovexattr(fd, name);
 }
 
 DIR* opendir(const char* path)
