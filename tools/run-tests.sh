@@ -33,7 +33,11 @@ folders=("$root/build" "$root/build-fuzz" "$root/build-sanitize")
 build_folders_check "${folders[@]}"
 build_folders_give_back "${folders[@]}"
 
-"$root/tools/install-deps.sh" editor tests
+if [ "$(id -u)" -eq 0 ]; then
+  "$root/tools/install-deps.sh" editor tests drills
+else
+  "$root/tools/install-deps.sh" editor tests
+fi
 
 # Every end-to-end scenario takes one "xserver" slot (tests/e2e/CMakeLists.txt). Half the cores:
 # the editor, its X server and the steps that drive it need about one core between them while
