@@ -75,6 +75,17 @@ faults_expect_save_refused() {
     e2e_expect_program_end 0
 }
 
+# Opens folder/SAVE1.GAM, sets the credits to "80,000" and saves, ending with Goodbye.
+faults_save_with_goodbye() {
+    local folder=$1
+    e2e_start_program
+    e2e_open_game "$folder/SAVE1.GAM"
+    e2e_click_item "$E2E_EDITOR" List1 4             # "80,000"
+    e2e_click "$E2E_EDITOR" cmdSave1
+    e2e_dismiss_message Goodbye
+    e2e_expect_program_end 0
+}
+
 # One case of a save that must fail, in a folder of its own: SAVE1.GAM and whatever the
 # fixture function adds, the game opened and edited, Save refused with every piece given
 # ({} in a piece stands for the folder), and the folder then exactly as before, which the

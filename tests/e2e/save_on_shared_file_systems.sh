@@ -48,17 +48,6 @@ mount_mapped() {
     E2E_MOUNTS=("$folder" "${E2E_MOUNTS[@]}")
 }
 
-# Saves the game in folder with the editor as it stands ($VORLUND), ending with Goodbye.
-save_with_goodbye() {
-    local folder=$1
-    e2e_start_program
-    e2e_open_game "$folder/SAVE1.GAM"
-    e2e_click_item "$E2E_EDITOR" List1 4             # "80,000"
-    e2e_click "$E2E_EDITOR" cmdSave1
-    e2e_dismiss_message Goodbye
-    e2e_expect_program_end 0
-}
-
 # kind | who saves (root or player); the mapped cases name bindfs's options instead.
 cases=(
     'ntfs|root'
@@ -107,7 +96,7 @@ for pass in root player; do
         cp "$folder/SAVE1.GAM" "$e2e_work/opened.before"
         old_mode=$(stat -c %a "$folder/Save10.gam")
 
-        save_with_goodbye "$folder"
+        faults_save_with_goodbye "$folder"
 
         e2e_expect_saved "$folder/SAVE1.GAM" "$folder/Save10.gam" credits+0=128 credits+1=56 credits+2=1
         cmp -s "$e2e_work/opened.before" "$folder/SAVE1.GAM" || e2e_fail "the opened game changed"

@@ -33,12 +33,7 @@ foreign_group() {
 # Saves the game in folder as a player would, ending with Goodbye.
 save_ends_with_goodbye() {
     local folder=$1
-    e2e_start_program
-    e2e_open_game "$folder/SAVE1.GAM"
-    e2e_click_item "$E2E_EDITOR" List1 4             # "80,000"
-    e2e_click "$E2E_EDITOR" cmdSave1
-    e2e_dismiss_message Goodbye
-    e2e_expect_program_end 0
+    faults_save_with_goodbye "$folder"
     e2e_expect_saved "$folder/SAVE1.GAM" "$folder/Save10.gam" credits+0=128 credits+1=56 credits+2=1
 }
 
