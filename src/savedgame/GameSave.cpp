@@ -169,15 +169,19 @@ bool holdsItsName(const NewFile& file)
         && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-std::optional<SaveResult> createBeside(const QByteArray& target, NewFile& file)
+enum class Naming { Unnamed, Named };
+
+std::optional<SaveResult> createBeside(const QByteArray& target, NewFile& file, Naming naming)
 {
-    file.fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (file.fd >= 0) {
-        (void)::flock(file.fd, LOCK_EX | LOCK_NB);
-        return std::nullopt;
+    if (naming == Naming::Unnamed) {
+        file.fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (file.fd >= 0) {
+            (void)::flock(file.fd, LOCK_EX | LOCK_NB);
+            return std::nullopt;
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return failed(SaveProblem::CannotCreate, errno);
     }
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return failed(SaveProblem::CannotCreate, errno);
     for (int attempt = 0; attempt < 100; ++attempt) {
         file.name = temporaryName(target);
         file.fd = ::open(file.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -321,9 +325,18 @@ SaveResult writeGameImage(const GameImage& image, const QString& path)
 
     removeStaleTemporaries(target);
     NewFile file;
-    if (std::optional<SaveResult> failure = createBeside(target, file))
+    if (std::optional<SaveResult> failure = createBeside(target, file, Naming::Unnamed))
         return *failure;
     std::optional<SaveResult> failure = prepare(image, target, replacing ? &old : nullptr, file);
+    // An unnamed file that the file system will not link into the folder: a named one does
+    // the same job.
+    if (failure && failure->problem == SaveProblem::CannotCreate && file.name.isEmpty()) {
+        ::close(file.fd);
+        file = NewFile{};
+        if (std::optional<SaveResult> refusal = createBeside(target, file, Naming::Named))
+            return *refusal;
+        failure = prepare(image, target, replacing ? &old : nullptr, file);
+    }
     // The folder's sync may need a descriptor of the new file after the rename.
     const FileDescriptor kept(failure ? -1 : ::fcntl(file.fd, F_DUPFD_CLOEXEC, 0));
     // A failed close is not retried: the descriptor is gone either way.

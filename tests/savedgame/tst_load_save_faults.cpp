@@ -167,6 +167,8 @@ void LoadSaveFaultsTest::aRefusedCallThatChangesNothingStopsNoSave_data()
     // A file system that syncs only as a whole still puts the game on the disk.
     QTest::newRow("the file cannot be synced alone")
         << QByteArray("fdatasync::0:EINVAL") << 0644u << false << none << 0644u;
+    // Unnamed new files that the file system will not link into the folder.
+    QTest::newRow("no links") << QByteArray("link::0:EPERM") << 0644u << false << none << 0644u;
     QTest::newRow("the folder cannot be synced alone")
         << QByteArray("fsync::0:EINVAL") << 0644u << false << none << 0644u;
 }

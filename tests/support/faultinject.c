@@ -4,18 +4,18 @@
  *
  * A RULE is call:match:after:errno
  *   call   read (read, pread, pread64), fdatasync, fsync, close, rename (rename,
- *          renameat, renameat2), opendir, readdir (readdir, readdir64), fchown, fchmod,
- *          fsetxattr, fremovexattr, or rewrite
- *   match  a piece of the file's path (the new path for rename, the folder's for opendir and
- *          readdir); empty matches any file
+ *          renameat, renameat2), link (linkat), opendir, readdir (readdir, readdir64), fchown,
+ *          fchmod, fsetxattr, fremovexattr, or rewrite
+ *   match  a piece of the file's path (the new path for rename and link, the folder's for
+ *          opendir and readdir); empty matches any file
  *   after  for read: the file offset where reading stops working. A read that starts before
  *          it is cut short to end there; one that starts at or past it fails.
  *          For rewrite: the file offset where the first read that starts at or past it finds
  *          the file rewritten (see rewrite_in_place).
  *          For the other calls: how many matching calls succeed before every later one fails.
  *   errno  EIO, ENOSPC, EDQUOT, EFBIG, EPERM, EXDEV, EACCES, EROFS, EINVAL, ENOSYS, ENOTSUP
- *          or a number; for read,
- *          0 ends the file there, as if it had been cut short; for rewrite, 0
+ *          or a number; for read, 0 ends the file there, as if it had been cut short; for
+ *          rewrite, 0
  *
  * The variable is read on every call, so a test may change it between cases; a changed
  * value starts every count from zero. A failing close still closes the descriptor, as
@@ -44,6 +44,7 @@ enum call_kind {
     CALL_FSYNC,
     CALL_CLOSE,
     CALL_RENAME,
+    CALL_LINK,
     CALL_OPENDIR,
     CALL_READDIR,
     CALL_FCHOWN,
@@ -97,17 +98,10 @@ static int parse_call(const char* text, enum call_kind* call)
         const char* name;
         enum call_kind call;
     } calls[] = {
-        {"read", CALL_READ},
-        {"fdatasync", CALL_FDATASYNC},
-        {"fsync", CALL_FSYNC},
-        {"close", CALL_CLOSE},
-        {"rename", CALL_RENAME},
-        {"opendir", CALL_OPENDIR},
-        {"readdir", CALL_READDIR},
-        {"fchown", CALL_FCHOWN},
-        {"fchmod", CALL_FCHMOD},
-        {"fsetxattr", CALL_FSETXATTR},
-        {"fremovexattr", CALL_FREMOVEXATTR},
+        {"read", CALL_READ},       {"fdatasync", CALL_FDATASYNC}, {"fsync", CALL_FSYNC},
+        {"close", CALL_CLOSE},     {"rename", CALL_RENAME},       {"opendir", CALL_OPENDIR},
+        {"readdir", CALL_READDIR}, {"fchown", CALL_FCHOWN},       {"link", CALL_LINK},
+        {"fchmod", CALL_FCHMOD},   {"fsetxattr", CALL_FSETXATTR}, {"fremovexattr", CALL_FREMOVEXATTR},
         {"rewrite", CALL_REWRITE},
     };
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
@@ -403,6 +397,13 @@ int fremovexattr(int fd, const char* name)
     REAL(fremovexattr);
     const int error = fd_fault(CALL_FREMOVEXATTR, fd);
     return error != 0 ? (int)refused(error) : real_fremovexattr(fd, name);
+}
+
+int linkat(int old_dir, const char* old_path, int new_dir, const char* new_path, int flags)
+{
+    REAL(linkat);
+    const int error = counted_fault(CALL_LINK, new_path);
+    return error != 0 ? (int)refused(error) : real_linkat(old_dir, old_path, new_dir, new_path, flags);
 }
 
 DIR* opendir(const char* path)

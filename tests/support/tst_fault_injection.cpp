@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -38,9 +39,28 @@ int outcome(int result)
     return result == 0 ? 0 : errno;
 }
 
-enum class Counted { Fdatasync, Fsync, Close, Rename, Renameat };
+enum class Counted { Fdatasync, Fsync, Close, Rename, Renameat, Linkat, Fchown, Fchmod, Fsetxattr, Fremovexattr };
 
 enum class Reader { Read, Pread, Pread64 };
+
+// Each call that gives a file its rights, asking for nothing the file does not have already,
+// so that it works wherever no rule stops it.
+int rightsCall(Counted call, int fd)
+{
+    struct stat info { };
+    if (::fstat(fd, &info) != 0)
+        return -1;
+    switch (call) {
+    case Counted::Fchown:
+        return ::fchown(fd, info.st_uid, info.st_gid);
+    case Counted::Fchmod:
+        return ::fchmod(fd, info.st_mode & 07777);
+    case Counted::Fsetxattr:
+        return ::fsetxattr(fd, "user.vorlund", "x", 1, 0);
+    default:
+        return ::fremovexattr(fd, "user.vorlund") == 0 || errno == ENODATA ? 0 : -1;
+    }
+}
 
 }  // namespace
 
@@ -96,16 +116,27 @@ int FaultInjectionTest::callOnce(Counted call)
 {
     const QByteArray faulty = QFile::encodeName(pathOf("FAULTY.GAM"));
     const QByteArray source = QFile::encodeName(pathOf("source"));
-    if (call == Counted::Rename || call == Counted::Renameat) {
+    if (call == Counted::Rename || call == Counted::Renameat || call == Counted::Linkat) {
         if (!makeFile(pathOf("source")))
             return -1;
+    }
+    if (call == Counted::Rename || call == Counted::Renameat) {
         return outcome(call == Counted::Rename
                            ? std::rename(source.constData(), faulty.constData())
                            : ::renameat(AT_FDCWD, source.constData(), AT_FDCWD, faulty.constData()));
     }
+    if (call == Counted::Linkat) {
+        ::unlink(faulty.constData());
+        return outcome(::linkat(AT_FDCWD, source.constData(), AT_FDCWD, faulty.constData(), 0));
+    }
     const int fd = ::open(faulty.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
+    if (call >= Counted::Fchown) {
+        const int result = outcome(rightsCall(call, fd));
+        ::close(fd);
+        return result;
+    }
     if (call == Counted::Close) {
         const int result = outcome(::close(fd));
         // Linux frees the descriptor even when close reports an error; so must the library.
@@ -129,6 +160,12 @@ void FaultInjectionTest::countedCallsFailAfterTheirCount_data()
     QTest::newRow("rename") << QByteArray("rename:FAULTY.GAM:0:EXDEV") << Counted::Rename << QList<int>{EXDEV};
     QTest::newRow("renameat, errno by number")
         << QByteArray("rename:FAULTY:1:13") << Counted::Renameat << QList<int>{0, EACCES};
+    QTest::newRow("linkat, second") << QByteArray("link:FAULTY.GAM:1:EPERM") << Counted::Linkat << QList<int>{0, EPERM};
+    QTest::newRow("fchown") << QByteArray("fchown:FAULTY:1:EPERM") << Counted::Fchown << QList<int>{0, EPERM};
+    QTest::newRow("fchmod") << QByteArray("fchmod::0:EPERM") << Counted::Fchmod << QList<int>{EPERM};
+    QTest::newRow("fsetxattr") << QByteArray("fsetxattr:FAULTY:0:ENOTSUP") << Counted::Fsetxattr << QList<int>{ENOTSUP};
+    QTest::newRow("fremovexattr") << QByteArray("fremovexattr::1:ENOSYS") << Counted::Fremovexattr
+                                  << QList<int>{0, ENOSYS};
     QTest::newRow("other file") << QByteArray("fdatasync:OTHER:0:EIO;close:OTHER:0:EIO") << Counted::Fdatasync
                                 << QList<int>{0, 0};
     QTest::newRow("other call") << QByteArray("fsync::0:EROFS") << Counted::Fdatasync << QList<int>{0, 0};
