@@ -12,7 +12,7 @@ declare -A lists
 lists[editor]='cmake g++ make qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-comic-neue'
 # What the tests add (tools/run-tests.sh): a private X server, a window manager and the tools
 # that drive the real program, clang's libFuzzer, and the format check.
-lists[tests]='xvfb xauth xdotool x11-utils xclip openbox clang-14 libclang-rt-14-dev clang-format-14 acl strace'
+lists[tests]='xvfb xauth xdotool x11-utils xclip openbox fontconfig clang-14 libclang-rt-14-dev clang-format-14 acl strace'
 # What the drills that only root runs add: NTFS, FAT and exFAT through FUSE, and bindfs's
 # mapped folders, each made from an image or a folder of the drill's own.
 lists[drills]='ntfs-3g dosfstools fusefat exfatprogs exfat-fuse bindfs'

@@ -39,6 +39,23 @@ else
   "$root/tools/install-deps.sh" editor tests
 fi
 
+# The run's own folder, removed when it ends: the runtime folder that programs otherwise make
+# as /tmp/runtime-<user> and leave, the settings, caches and data that would go to the home
+# folder (the widget tests' Open dialogs keep their history there), and one font cache for
+# every test (tools/font-cache.sh). Others may pass through it, for the drills' editor run as
+# another user.
+run_folder=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-run.XXXXXX")
+# The build folders are still given back at exit (build_folders_give_back's trap).
+exit_before=$(trap -p EXIT)
+[ -z "$exit_before" ] || { eval "set -- $exit_before" && exit_before=$3; }
+trap 'rm -rf "$run_folder"; eval "$exit_before"' EXIT
+chmod 711 "$run_folder"
+mkdir -m 700 "$run_folder/runtime" "$run_folder/config" "$run_folder/cache" "$run_folder/data"
+export XDG_RUNTIME_DIR=$run_folder/runtime XDG_CONFIG_HOME=$run_folder/config XDG_CACHE_HOME=$run_folder/cache \
+  XDG_DATA_HOME=$run_folder/data
+source "$root/tools/font-cache.sh"
+font_cache_make "$run_folder/fonts"
+
 # Every end-to-end scenario takes one "xserver" slot (tests/e2e/CMakeLists.txt). Half the cores:
 # the editor, its X server and the steps that drive it need about one core between them while
 # a scenario runs, and the other tests share the rest.

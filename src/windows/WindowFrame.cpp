@@ -20,8 +20,12 @@
 
 namespace {
 
-// The window manager answers at once; a very busy machine may keep it waiting a while.
-constexpr int AnswerMilliseconds = 2000;
+// A running window manager answers at once. One that is still starting (loading its theme and
+// fonts, which takes seconds where the font cache is stale) has already taken the screen but
+// drops the requests it gets meanwhile (openbox does), so the request is sent again until it
+// is answered. The limit only spares the wait on a manager that never answers.
+constexpr int AnswerMilliseconds = 10000;
+constexpr int AskAgainMilliseconds = 100;
 constexpr int PollMilliseconds = 5;
 
 template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -122,10 +126,14 @@ std::optional<QMargins> promisedFrame(const QWidget& window)
     if (root == XCB_WINDOW_NONE || !x11.managerPromisesFrames(root))
         return std::nullopt;
 
-    x11.requestFrame(root, id);
     QElapsedTimer waited;
     waited.start();
+    QElapsedTimer sinceAsked;
     while (!waited.hasExpired(AnswerMilliseconds)) {
+        if (!sinceAsked.isValid() || sinceAsked.hasExpired(AskAgainMilliseconds)) {
+            x11.requestFrame(root, id);
+            sinceAsked.start();
+        }
         const std::vector<std::uint32_t> extents = x11.frameExtents(id);
         if (extents.size() == 4) {
             const qreal ratio = standIn.devicePixelRatio();

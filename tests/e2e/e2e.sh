@@ -139,6 +139,9 @@ e2e_cleanup() {
     [ -n "$e2e_window_manager_pid" ] && kill "$e2e_window_manager_pid" 2>/dev/null
     [ -n "$e2e_xvfb_pid" ] && kill "$e2e_xvfb_pid" 2>/dev/null
     wait 2>/dev/null
+    if [ $status -eq 0 ] && [ -n "$e2e_work" ] && ! e2e_fonts_as_meant >&2; then
+        status=1
+    fi
     local mount
     for mount in "${E2E_MOUNTS[@]}"; do
         umount "$mount" 2>/dev/null
@@ -150,6 +153,51 @@ e2e_cleanup() {
     fi
     [ $status -eq 0 ] && e2e_log "passed"
     exit $status
+}
+
+# The programs read a cache of every font folder: the run's (tools/run-tests.sh), or one of
+# the scenario's own where it runs by itself, so that no program start scans fonts and writes a
+# cache. E2E_FONTS_UNCACHED=1 undoes that on purpose, as a stale system cache does: the programs
+# find a folder of fonts that no cache holds, and the first to start (openbox, where there is
+# one) scans it, for a second or more, and writes a cache, with renames of its own.
+e2e_fonts() {
+    source "$E2E_DIR/../../tools/font-cache.sh"
+    if [ -z "${FONTCONFIG_FILE:-}" ]; then
+        font_cache_make "$e2e_work/fonts" || e2e_fail "the fonts could not be cached"
+    fi
+    [ "${E2E_FONTS_UNCACHED:-}" = 1 ] || return 0
+    local uncached=$e2e_work/fonts-uncached
+    mkdir -p "$uncached"
+    # The X server's bitmap fonts, the folder found stale on a fresh system, or else every font.
+    if [ -d /usr/share/fonts/X11/misc ]; then
+        cp /usr/share/fonts/X11/misc/* "$uncached/"
+    else
+        fc-list --format '%{file}\n' | sort -u | xargs -d '\n' cp -t "$uncached"
+    fi
+    chmod -R a+rX "$uncached"
+    # The scenario's own cache folder comes first, so that root's programs write there too and
+    # not into the system's.
+    printf '<?xml version="1.0"?>\n<fontconfig>\n  <cachedir>%s</cachedir>\n  <include ignore_missing="no">%s</include>\n  <dir>%s</dir>\n</fontconfig>\n' \
+        "$(font_cache_xml_text "$e2e_work/xdg/cache/fontconfig")" "$(font_cache_xml_text "$FONTCONFIG_FILE")" \
+        "$(font_cache_xml_text "$uncached")" >"$e2e_work/fonts-uncached.conf"
+    export FONTCONFIG_FILE=$e2e_work/fonts-uncached.conf
+    e2e_log "$(find "$uncached" -type f | wc -l) fonts are left uncached"
+}
+
+# Says what went wrong, if the programs scanned fonts where they should not have, or did not
+# where they should.
+e2e_fonts_as_meant() {
+    local written
+    written=$(find "$e2e_work/xdg/cache" -name '*.cache-*' -print -quit 2>/dev/null)
+    if [ "${E2E_FONTS_UNCACHED:-}" = 1 ]; then
+        [ -n "$written" ] && return 0
+        echo "FAIL [$E2E_NAME]: no program scanned the uncached fonts, so the scenario reproduced nothing"
+    else
+        [ -z "$written" ] && return 0
+        echo "FAIL [$E2E_NAME]: a program scanned fonts and wrote a cache of its own, $written:" \
+            "FONTCONFIG_FILE ($FONTCONFIG_FILE) does not cache every font folder"
+    fi
+    return 1
 }
 
 # Runs the rest of the scenario in a private mount namespace, where it may mount file systems
@@ -204,6 +252,7 @@ e2e_begin() {
         "$e2e_work/xdg/cache" "$e2e_work/xdg/data"
     chmod 700 "$e2e_work/xdg/runtime"
     trap e2e_cleanup EXIT
+    e2e_fonts
     trap 'e2e_fail "the overall limit of '"$limit"' s was reached"' USR1
     # The watchdog takes its sleep along when cleanup ends it.
     (

@@ -13,18 +13,20 @@ traced_editor() {
     faults_editor_through env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f "$@"
 }
 
-# Ends the editor with SIGKILL at its nth call of syscall. The Open dialog's own settings are
-# written first, made anew in each run so that the count holds, and checked after the kill.
+# Ends the editor with SIGKILL at the first call of a kind on a path that holds the piece
+# given (see tests/support/killat.c), so that the save's own call is the one killed whatever
+# the libraries write first (fonts, settings).
 kill_at() {
-    rm -rf "${e2e_work:?}"/xdg/config/*
-    traced_editor -y -o "$e2e_work/strace.log" -e trace="$1" -e inject="$1":signal=KILL:when="$2"
+    local call=$1 piece=$2
+    [ -r "${E2E_KILL_LIBRARY:-}" ] || { echo "E2E_KILL_LIBRARY must name the built killat" >&2; exit 2; }
+    faults_editor_through env LD_PRELOAD="$E2E_KILL_LIBRARY" VORLUND_KILL_AT="$call:$piece" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }
 
-# The killed call is the last of its kind that strace saw.
 expect_killed_at() {
     local call=$1 folder=$2
-    grep "$call(" "$e2e_work/strace.log" | tail -n 1 | grep -qF "$folder/" \
-        || e2e_fail "the editor was not killed at its $call in $folder: $(grep "$call(" "$e2e_work/strace.log")"
+    grep -qF "killat: killed at $call of $folder/" "$e2e_work/program.log" \
+        || e2e_fail "the editor was not killed at its $call in $folder"
 }
 
 # Opens the game in folder, picks a credit amount and presses Save.
@@ -41,15 +43,19 @@ new_folder() {
     "$E2E_GAME" make "$1/Save10.gam" size=4000 seed=3
 }
 
-# Kills the save at the nth call of call, in a folder of its own, and checks what is left
-# there: nothing at the sync, the named new file just before the rename.
+# Kills the save at its call, in a folder of its own, and checks what is left there: nothing
+# at the sync of the new file, the named new file just before the rename onto Save10.gam.
 killed_at() {
-    local call=$1 nth=$2
+    local call=$1
     folder=$e2e_games/killed_at_$call
     e2e_log "case: killed at $call"
     new_folder "$folder"
     faults_remember_folder "$folder"
-    kill_at "$call" "$nth"
+    if [ "$call" = fdatasync ]; then
+        kill_at fdatasync "$folder/"
+    else
+        kill_at rename "$folder/Save10.gam"
+    fi
     edit_and_save "$folder"
     e2e_expect_program_end 137
     expect_killed_at "$call" "$folder"
@@ -66,7 +72,7 @@ killed_at() {
 
 # After a kill just before the rename, the next save removes what the kill left.
 killed_then_saved_again() {
-    killed_at rename 1
+    killed_at rename
     e2e_log "case: the next save removes what the kill left"
     VORLUND=$faults_program
     edit_and_save "$folder"
@@ -97,9 +103,7 @@ left_behind() {
     VORLUND=$faults_program
 }
 
-# Which of the editor's calls is its save's: after the dialog's settings file (made with two
-# syncs and a link, no rename), the save syncs its data and renames once.
-cases=('killed_at fdatasync 3' 'killed_then_saved_again' 'left_behind')
+cases=('killed_at fdatasync' 'killed_then_saved_again' 'left_behind')
 e2e_select_cases
 
 e2e_begin

@@ -9,20 +9,22 @@ old_slot_ten_file() {
     "$E2E_GAME" make "$1/Save10.gam" size=4000 seed=3
 }
 
-# rules for the editor's calls | the system's words the box must give
-# (the new file is made without a name, and the system shows it as <folder>/#<inode>)
+# rules for the editor's calls on the case's folder, {} | the system's words the box must give
+# (the new file is made without a name, and the system shows it as <folder>/#<inode>); only the
+# save's own calls fail, not those of the settings or font files the libraries write
 cases=(
-    'fdatasync::0:EIO|Input/output error'
-    'close:/#:0:EIO|Input/output error'
-    'close:/#:0:EDQUOT|Disk quota exceeded'
-    'rename:/Save10.gam:0:EROFS|Read-only file system'
+    'fdatasync:{}/:0:EIO|Input/output error'
+    'close:{}/#:0:EIO|Input/output error'
+    'close:{}/#:0:EDQUOT|Disk quota exceeded'
+    'rename:{}/Save10.gam:0:EROFS|Read-only file system'
 )
 
 e2e_select_cases
 e2e_begin
 for case in "${cases[@]}"; do
     IFS='|' read -r rules reason <<<"$case"
-    faults_inject "$rules"
-    faults_save_refused_case "$e2e_games/${rules%%:*}-${rules##*:}" old_slot_ten_file "{}/Save10.gam" ": $reason"
+    folder=$e2e_games/${rules%%:*}-${rules##*:}
+    faults_inject "${rules//\{\}/$folder}"
+    faults_save_refused_case "$folder" old_slot_ten_file "{}/Save10.gam" ": $reason"
 done
 e2e_expect_nothing_in_cwd
