@@ -172,7 +172,7 @@ e2e_fonts() {
     if [ -d /usr/share/fonts/X11/misc ]; then
         cp /usr/share/fonts/X11/misc/* "$uncached/"
     else
-        fc-list --format '%{file}\n' | sort -u | xargs -d '\n' cp -t "$uncached"
+        fc-list --format '%{file}\n' | sort -u | xargs -r -d '\n' cp -t "$uncached"
     fi
     chmod -R a+rX "$uncached"
     # The scenario's own cache folder comes first, so that root's programs write there too and
