@@ -421,16 +421,41 @@ e2e_wait_window_gone() {
 # The Open dialog's completion list outlives the dialog by a few milliseconds and would
 # swallow the next click; wait until the program shows no pop-up (a window manager's own
 # pop-ups are not the program's).
+# Whether the editor shows a pop-up (a completion list, a menu); E2E_POPUP names it.
+e2e_popup_shown() {
+    local id
+    E2E_POPUP=''
+    for id in $(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && E2E_POPUP=$id
+    done
+    [ -n "$E2E_POPUP" ]
+}
+
 e2e_wait_no_popup() {
     E2E_STEP="waiting for every pop-up to close"
-    local deadline=$((SECONDS + ${E2E_WAIT:-$E2E_STEP_LIMIT})) id popup
-    while :; do
-        popup=''
-        for id in $(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null); do
-            xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && popup=$id
-        done
-        [ -z "$popup" ] && return 0
-        [ $SECONDS -lt $deadline ] || e2e_fail "pop-up $popup is still shown"
+    local deadline=$((SECONDS + ${E2E_WAIT:-$E2E_STEP_LIMIT}))
+    while e2e_popup_shown; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "pop-up $E2E_POPUP is still shown"
+        sleep 0.05
+    done
+}
+
+# Waits for the Open dialog to close after Return. Qt's completion list can open over the
+# file-name box while the path is typed or read back; Return then only closes the list and
+# the dialog stays, so a person presses Return again. So does this step, while the dialog is
+# still shown under a pop-up some seconds later.
+e2e_wait_open_dialog_gone() {
+    local dialog=$1 limit=${E2E_WAIT:-$E2E_STEP_LIMIT} presses=1
+    E2E_STEP="waiting for the Open dialog ($dialog) to close"
+    local deadline=$((SECONDS + limit)) again=$((SECONDS + 3))
+    while e2e_window_shown "$dialog"; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "it is still shown after $limit s"
+        if [ $SECONDS -ge $again ] && [ $presses -lt 3 ] && e2e_popup_shown && e2e_window_shown "$dialog"; then
+            e2e_log "pop-up $E2E_POPUP stands over the Open dialog: pressing Return again"
+            xdotool key Return
+            presses=$((presses + 1))
+            again=$((SECONDS + 3))
+        fi
         sleep 0.05
     done
 }
@@ -522,7 +547,7 @@ e2e_answer_open() {
     e2e_wait_window Open
     dialog=$E2E_WINDOW
     e2e_type_path "$dialog" "$path"
-    e2e_wait_window_gone "$dialog" "the Open dialog"
+    e2e_wait_open_dialog_gone "$dialog"
     e2e_wait_no_popup
 }
 

@@ -30,7 +30,7 @@ e2e_window_shown "$dialog" || e2e_fail "the Open dialog closed on a folder"
 # Files too short for a saved game: the editor refuses each and shows the Open dialog again.
 for short in EMPTY.GAM:0 SHORT.GAM:206123; do
     e2e_type_path "$dialog" "$e2e_games/${short%:*}"
-    e2e_wait_window_gone "$dialog" "the Open dialog"
+    e2e_wait_open_dialog_gone "$dialog"
     faults_expect_message 'Cannot Open Saved Game' "$e2e_games/${short%:*}" \
         "it holds ${short#*:} bytes, and a saved game needs at least 206124."
     e2e_wait_window Open
@@ -39,7 +39,7 @@ done
 
 e2e_remember_folder "$e2e_games"
 e2e_type_path "$dialog" "$e2e_games/SAVE2.GAM"
-e2e_wait_window_gone "$dialog" "the Open dialog"
+e2e_wait_open_dialog_gone "$dialog"
 e2e_wait_no_popup
 e2e_expect_running "$E2E_EDITOR"
 

@@ -25,7 +25,7 @@ for size in "${sizes[@]}"; do
     e2e_wait_window Open
     dialog=$E2E_WINDOW
     e2e_type_path "$dialog" "$e2e_games/HUGE$size.GAM"
-    e2e_wait_window_gone "$dialog" "the Open dialog"
+    e2e_wait_open_dialog_gone "$dialog"
     faults_expect_message 'Cannot Open Saved Game' "$e2e_games/HUGE$size.GAM" "it holds $size bytes" \
         "no file above 64 MiB"
 done

@@ -19,7 +19,7 @@ try_path() {
     e2e_wait_window Open
     dialog=$E2E_WINDOW
     e2e_type_path "$dialog" "$path"
-    e2e_wait_window_gone "$dialog" "the Open dialog"
+    e2e_wait_open_dialog_gone "$dialog"
     E2E_STEP="waiting for the editor to load $path or refuse it"
     while :; do
         if xdotool search --onlyvisible --name '^Cannot Open Saved Game$' >/dev/null 2>&1; then

@@ -31,7 +31,7 @@ for case in "${cases[@]}"; do
     e2e_wait_window Open
     dialog=$E2E_WINDOW
     e2e_type_path "$dialog" "$e2e_games/$name"
-    e2e_wait_window_gone "$dialog" "the Open dialog"
+    e2e_wait_open_dialog_gone "$dialog"
     faults_expect_message 'Cannot Open Saved Game' "$e2e_games/$name" \
         "Could read only $offset of $game_length bytes: $reason"
 done

@@ -87,7 +87,7 @@ e2e_wait_window_gone "$box" "the warning"
 e2e_window_shown "$dialog" || e2e_fail "the Open dialog closed after the warning"
 
 e2e_type_path "$dialog" "$e2e_games/SAVE2.GAM"
-e2e_wait_window_gone "$dialog" "the Open dialog"
+e2e_wait_open_dialog_gone "$dialog"
 e2e_wait_no_popup
 e2e_wait_window_gone "$E2E_SPLASH" "the splash"
 e2e_expect_running "$E2E_EDITOR"
