@@ -418,9 +418,6 @@ e2e_wait_window_gone() {
     done
 }
 
-# The Open dialog's completion list outlives the dialog by a few milliseconds and would
-# swallow the next click; wait until the program shows no pop-up (a window manager's own
-# pop-ups are not the program's).
 # Whether the editor shows a pop-up (a completion list, a menu); E2E_POPUP names it.
 e2e_popup_shown() {
     local id
@@ -431,6 +428,9 @@ e2e_popup_shown() {
     [ -n "$E2E_POPUP" ]
 }
 
+# The Open dialog's completion list outlives the dialog by a few milliseconds and would
+# swallow the next click; wait until the program shows no pop-up (a window manager's own
+# pop-ups are not the program's).
 e2e_wait_no_popup() {
     E2E_STEP="waiting for every pop-up to close"
     local deadline=$((SECONDS + ${E2E_WAIT:-$E2E_STEP_LIMIT}))
