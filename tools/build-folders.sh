@@ -19,11 +19,14 @@ build_folders_check() {
 }
 
 # When root builds in another user's checkout (sudo), hands the build folders to that user
-# when the tool ends, however it ends.
+# when the tool ends, however it ends. A tool with an exit trap of its own runs
+# build_folders_on_exit there too.
+build_folders_on_exit=''
 build_folders_give_back() {
   [ "$(id -u)" -eq 0 ] || return 0
   local owner
   owner=$(stat -c '%u:%g' "$root")
   [ "$owner" = 0:0 ] && return 0
-  trap "chown -R $owner $(printf '%q ' "$@") 2>/dev/null || true" EXIT
+  build_folders_on_exit="chown -R $owner $(printf '%q ' "$@") 2>/dev/null || true"
+  trap "$build_folders_on_exit" EXIT
 }

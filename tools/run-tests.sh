@@ -45,10 +45,7 @@ fi
 # every test (tools/font-cache.sh). Others may pass through it, for the drills' editor run as
 # another user.
 run_folder=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-run.XXXXXX")
-# The build folders are still given back at exit (build_folders_give_back's trap).
-exit_before=$(trap -p EXIT)
-[ -z "$exit_before" ] || { eval "set -- $exit_before" && exit_before=$3; }
-trap 'rm -rf "$run_folder"; eval "$exit_before"' EXIT
+trap 'rm -rf "$run_folder"; eval "$build_folders_on_exit"' EXIT
 chmod 711 "$run_folder"
 mkdir -m 700 "$run_folder/runtime" "$run_folder/config" "$run_folder/cache" "$run_folder/data"
 export XDG_RUNTIME_DIR=$run_folder/runtime XDG_CONFIG_HOME=$run_folder/config XDG_CACHE_HOME=$run_folder/cache \

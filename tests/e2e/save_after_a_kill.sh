@@ -14,18 +14,15 @@ traced_editor() {
 }
 
 # Ends the editor with SIGKILL at the first call of a kind on a path that holds the piece
-# given (see tests/support/killat.c), so that the save's own call is the one killed whatever
+# given (the fault library's KILL), so that the save's own call is the one killed whatever
 # the libraries write first (fonts, settings).
 kill_at() {
-    local call=$1 piece=$2
-    [ -r "${E2E_KILL_LIBRARY:-}" ] || { echo "E2E_KILL_LIBRARY must name the built killat" >&2; exit 2; }
-    faults_editor_through env LD_PRELOAD="$E2E_KILL_LIBRARY" VORLUND_KILL_AT="$call:$piece" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    faults_inject "$1:$2:0:KILL"
 }
 
 expect_killed_at() {
     local call=$1 folder=$2
-    grep -qF "killat: killed at $call of $folder/" "$e2e_work/program.log" \
+    grep -qF "faultinject: killed at $call of $folder/" "$e2e_work/program.log" \
         || e2e_fail "the editor was not killed at its $call in $folder"
 }
 

@@ -15,7 +15,9 @@
  *          For the other calls: how many matching calls succeed before every later one fails.
  *   errno  EIO, ENOSPC, EDQUOT, EFBIG, EPERM, EXDEV, EACCES, EROFS, EINVAL, ENOSYS, ENOTSUP
  *          or a number; for read, 0 ends the file there, as if it had been cut short; for
- *          rewrite, 0
+ *          rewrite, 0. For the other calls, KILL ends the program with SIGKILL instead of the
+ *          call, as kill -9, the out-of-memory killer or a power cut would, after saying on its
+ *          standard error "faultinject: killed at CALL of PATH".
  *
  * The variable is read on every call, so a test may change it between cases; a changed
  * value starts every count from zero. A failing close still closes the descriptor, as
@@ -30,6 +32,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -92,18 +95,22 @@ static void bad_setting(const char* why, const char* text)
     _exit(134);
 }
 
+/* The errno word KILL, which no errno is. */
+enum { KILL_PROGRAM = -1 };
+
+static const struct {
+    const char* name;
+    enum call_kind call;
+} calls[] = {
+    {"read", CALL_READ},       {"fdatasync", CALL_FDATASYNC}, {"fsync", CALL_FSYNC},
+    {"close", CALL_CLOSE},     {"rename", CALL_RENAME},       {"opendir", CALL_OPENDIR},
+    {"readdir", CALL_READDIR}, {"fchown", CALL_FCHOWN},       {"link", CALL_LINK},
+    {"fchmod", CALL_FCHMOD},   {"fsetxattr", CALL_FSETXATTR}, {"fremovexattr", CALL_FREMOVEXATTR},
+    {"rewrite", CALL_REWRITE},
+};
+
 static int parse_call(const char* text, enum call_kind* call)
 {
-    static const struct {
-        const char* name;
-        enum call_kind call;
-    } calls[] = {
-        {"read", CALL_READ},       {"fdatasync", CALL_FDATASYNC}, {"fsync", CALL_FSYNC},
-        {"close", CALL_CLOSE},     {"rename", CALL_RENAME},       {"opendir", CALL_OPENDIR},
-        {"readdir", CALL_READDIR}, {"fchown", CALL_FCHOWN},       {"link", CALL_LINK},
-        {"fchmod", CALL_FCHMOD},   {"fsetxattr", CALL_FSETXATTR}, {"fremovexattr", CALL_FREMOVEXATTR},
-        {"rewrite", CALL_REWRITE},
-    };
     for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
         if (strcmp(text, calls[i].name) == 0) {
             *call = calls[i].call;
@@ -121,7 +128,7 @@ static int parse_error(const char* text)
     } errors[] = {
         {"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},   {"EFBIG", EFBIG},
         {"EPERM", EPERM},   {"EXDEV", EXDEV},   {"EACCES", EACCES},   {"EROFS", EROFS},
-        {"EINVAL", EINVAL}, {"ENOSYS", ENOSYS}, {"ENOTSUP", ENOTSUP},
+        {"EINVAL", EINVAL}, {"ENOSYS", ENOSYS}, {"ENOTSUP", ENOTSUP}, {"KILL", KILL_PROGRAM},
     };
     for (size_t i = 0; i < sizeof errors / sizeof errors[0]; ++i) {
         if (strcmp(text, errors[i].name) == 0)
@@ -158,6 +165,8 @@ static void parse_rule(char* text, struct rule* rule)
     rule->error = parse_error(fields[3]);
     if (rule->call == CALL_REWRITE && rule->error != 0)
         bad_setting("a rewrite takes errno 0", fields[3]);
+    if (rule->call == CALL_READ && rule->error == KILL_PROGRAM)
+        bad_setting("a read cannot kill", fields[3]);
     rule->calls = 0;
 }
 
@@ -201,6 +210,20 @@ static int path_of(int fd, char* path, size_t size)
 }
 
 /* For a call other than read: the errno it must fail with, or 0 to let it pass. */
+static void kill_program(enum call_kind call, const char* path)
+{
+    const char* name = "?";
+    for (size_t i = 0; i < sizeof calls / sizeof calls[0]; ++i) {
+        if (calls[i].call == call)
+            name = calls[i].name;
+    }
+    char said[PATH_MAX + 64];
+    const int length = snprintf(said, sizeof said, "faultinject: killed at %s of %s\n", name, path);
+    if (length > 0)
+        (void)!write(STDERR_FILENO, said, (size_t)length < sizeof said ? (size_t)length : sizeof said - 1);
+    kill(getpid(), SIGKILL);
+}
+
 static int counted_fault(enum call_kind call, const char* path)
 {
     const char* value = faults_wanted();
@@ -215,6 +238,8 @@ static int counted_fault(enum call_kind call, const char* path)
             error = rule->error;
     }
     pthread_mutex_unlock(&state_lock);
+    if (error == KILL_PROGRAM)
+        kill_program(call, path);
     return error;
 }
 

@@ -12,7 +12,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -82,6 +84,7 @@ private slots:
     void listingAFolderFailsWhereTold_data();
     void listingAFolderFailsWhereTold();
     void aRewriteDuringTheReadShowsOnlyInTheChangeTime();
+    void aKillEndsTheProgramAtTheMatchingCall();
 
 private:
     [[nodiscard]] QString pathOf(const QString& name) const { return dir_->filePath(name); }
@@ -314,6 +317,29 @@ void FaultInjectionTest::aRewriteDuringTheReadShowsOnlyInTheChangeTime()
     QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     QVERIFY(after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec);
+}
+
+// KILL ends the program at the matching call, never at another file's.
+void FaultInjectionTest::aKillEndsTheProgramAtTheMatchingCall()
+{
+    const QByteArray other = QFile::encodeName(pathOf("OTHER.GAM"));
+    const QByteArray faulty = QFile::encodeName(pathOf("FAULTY.GAM"));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::setenv(Faults, "fdatasync:FAULTY:0:KILL", 1);
+        const int spared = ::open(other.constData(), O_WRONLY | O_CLOEXEC);
+        if (spared < 0 || ::fdatasync(spared) != 0)
+            _exit(1);
+        const int killed = ::open(faulty.constData(), O_WRONLY | O_CLOEXEC);
+        if (killed >= 0)
+            (void)::fdatasync(killed);
+        _exit(2);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("the child ended with %1").arg(WEXITSTATUS(status))));
+    QCOMPARE(WTERMSIG(status), SIGKILL);
 }
 
 QTEST_GUILESS_MAIN(FaultInjectionTest)
